@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file reads and crash-safe replacement of a user's file.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+bool fileExists(const std::string& path);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path);
+
+// Writes `bytes` to a new file beside `path` and renames it over `path`, so that a crash or a
+// full disk leaves either the old file or the new one, never half of one. An existing file's
+// permissions are kept. False when anything failed; `path` is then untouched.
+bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+bool replaceFile(const std::string& path, const std::string& text);
+
+} // namespace velmora

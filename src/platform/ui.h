@@ -1,0 +1,68 @@
+#pragma once
+// The services the program asks of its windowing system: message boxes, file dialogs,
+// font choice, help, starting programs and dialogs. Qt and headless implementations.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/log_font.h"
+
+namespace velmora {
+
+class DialogProc;
+struct DialogTemplate;
+
+enum class MessageIcon { None, Stop, Exclamation, Information, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct MessageBox {
+    std::string text;
+    std::string caption;
+    MessageIcon icon = MessageIcon::Stop;
+    MessageButtons buttons = MessageButtons::Ok;
+    bool systemModal = true;
+
+    bool operator==(const MessageBox&) const = default;
+};
+
+struct FileFilter {
+    std::string label;   // "Scenario Files (*.RET)"
+    std::string pattern; // "*.ret"
+};
+
+struct FileDialog {
+    std::string title;
+    std::vector<FileFilter> filters;
+    std::string defaultExtension; // without the dot
+    bool mustExist = false;       // Open dialogs: an existing file is required
+};
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    virtual MessageAnswer messageBox(const MessageBox& box) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::string> openFileName(const FileDialog& dialog) = 0;
+    virtual std::optional<std::string> saveFileName(const FileDialog& dialog) = 0;
+    // Lets the user change `font`; false when cancelled (the font is then unchanged).
+    virtual bool chooseFont(LogFont& font) = 0;
+    // Help file topic by context number; 0 shows the contents.
+    virtual void showHelp(int context) = 0;
+    // Starts a program with a command line ("vmplot3 plotinf01.tmp"); false when it failed.
+    virtual bool startProgram(const std::string& commandLine) = 0;
+    virtual bool openUrl(const std::string& url) = 0;
+    // Runs a modal dialog to its end and returns the result its procedure ended it with.
+    virtual int runDialog(const DialogTemplate& dialog, DialogProc& proc) = 0;
+};
+
+// The common box shapes of the program.
+MessageAnswer showError(Ui& ui, const std::string& text, const std::string& caption);
+MessageAnswer showWarning(Ui& ui, const std::string& text, const std::string& caption);
+bool askYesNo(Ui& ui, const std::string& text, const std::string& caption,
+              MessageIcon icon = MessageIcon::Stop);
+
+} // namespace velmora

@@ -1,0 +1,118 @@
+#pragma once
+// The session: the one open scenario with everything the program keeps beside it while it
+// runs (flags, paths, live settings, recent files) and the platform services it talks to.
+// Every operation takes the session it works on; there is no global state.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/scenario.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
+
+namespace velmora {
+
+// Modeless tool windows; while one is open most commands only bring it to the front.
+enum class ToolWindow {
+    AddEventPalette,
+    MortgageCalculator,
+    RefinanceAnalysis,
+    AcceleratedPaymentAnalysis,
+    EffectiveRateCalculator,
+    InflationCalculator,
+    TaxInflationInvestment,
+    TradeOffAnalysis,
+    GraphWindow,
+    Count
+};
+
+// Print and display switches the program keeps live beside the stored preferences.
+struct LiveSettings {
+    // Print margins in thousandths of an inch, and the printer's resolution that turns them
+    // into device units.
+    std::int32_t marginLeft = 1000;
+    std::int32_t marginTop = 1000;
+    std::int32_t marginRight = 500;
+    std::int32_t marginBottom = 1000;
+    std::int32_t marginsSet = 0;
+    int printerDpiX = 600;
+    int printerDpiY = 600;
+
+    std::int32_t reportUseColumns = 0;
+    std::int32_t reportBoxing = 0;
+    std::int32_t reportColorBanding = 0;
+    std::int32_t colorBanding = 1;
+    std::int32_t hideStartFolder = 0;
+    bool toolbarVisible = true;
+
+    int windowWidth = 600;
+    int windowHeight = 500;
+};
+
+// A margin in device units: thousandths of an inch at the printer's resolution, truncated.
+int deviceMargin(std::int32_t thousandths, int dpi);
+
+// Line 2 of the state file: the start counter and the values carried for their own sake.
+struct StateCounters {
+    float startCounter = 0;
+    std::array<float, 7> carried{};
+    int carriedDigit = 0;
+};
+
+inline constexpr int kRecentFileCount = 6;
+
+class Session {
+public:
+    Session(Ui& ui, Clock& clock);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Ui& ui;
+    Clock& clock;
+
+    Scenario scenario;
+
+    // Run-time flags shared by every part of the program.
+    int eventCountLive = 0;
+    bool resultsStale = false;
+    bool scenarioModified = false;
+    bool editInPlace = false;
+    int savedEventCount = 0;
+    bool eventDialogCancelled = false;
+    bool printBusy = false;
+    bool fileDialogBusy = false;
+    bool exportTabActive = false;
+    bool exportCsvActive = false;
+    bool scenarioMenusEnabled = false;
+    int currentFolder = 0;
+    std::array<bool, static_cast<std::size_t>(ToolWindow::Count)> toolWindowOpen{};
+
+    // The birthday as the Initial Values dialog keeps it between loads.
+    int birthMonth = 0;
+    int birthDay = 0;
+
+    std::string scenarioPath;
+    std::string savePath;
+    std::string windowTitle = "Velmora Retirement and Financial Planner";
+
+    LiveSettings live;
+    StateCounters state;
+    std::array<std::string, kRecentFileCount> recentFiles;
+
+    // Seed of the random rates, taken from the clock at start-up.
+    std::uint32_t randomSeed = 0;
+};
+
+// The title "Retirement and Financial Planner - <path>".
+void setScenarioTitle(Session& session, const std::string& path);
+
+bool isToolWindowOpen(const Session& session, ToolWindow window);
+void setToolWindowOpen(Session& session, ToolWindow window, bool open);
+// True while a tool window is open or a print job or file dialog is busy: guarded commands
+// then do nothing.
+bool toolWindowBlocks(const Session& session);
+// Clears the open flags of the tool windows and the file-dialog busy flag.
+void closeToolWindowsFlags(Session& session);
+
+} // namespace velmora

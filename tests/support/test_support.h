@@ -1,0 +1,39 @@
+#pragma once
+// What most tests need: a session with a scripted Ui and a fixed clock, and a fresh working
+// folder (the program's fixed file names are relative to it).
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/scripted_ui.h"
+#include "shell/session.h"
+
+namespace velmora::testing {
+
+// Makes a new empty folder the current directory for the test's lifetime.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+// A session as the program has it after start-up, on 12 December 2026.
+struct TestSession {
+    ScriptedUi ui;
+    FixedClock clock{Date{2026, 12, 12}, TimeOfDay{14, 5, 9}, 1'797'000'000};
+    Session session{ui, clock};
+};
+
+std::string readText(const std::string& path);
+void writeText(const std::string& path, const std::string& text);
+
+} // namespace velmora::testing
