@@ -92,6 +92,28 @@ void newScenario(Scenario& scenario) {
     setBufferText(titles.title3, "");
 }
 
+void startUpScenario(Scenario& scenario) {
+    scenario = Scenario{};
+    newScenario(scenario);
+    setBufferText(scenario.fonts[0].faceName, "Lucida");
+    PreferencesRecord& p = scenario.preferences;
+    p.windowLeft = 100;
+    p.windowTop = 100;
+    p.windowWidth = 600;
+    p.windowHeight = 500;
+    p.marginLeft = 1000;
+    p.marginTop = 1000;
+    p.marginRight = 500;
+    p.marginBottom = 1000;
+}
+
+Scenario newByHandScenario() {
+    Scenario scenario;
+    startUpScenario(scenario);
+    resetForNewByHand(scenario);
+    return scenario;
+}
+
 void resetForNewByHand(Scenario& scenario) {
     AccountExtras& extras = scenario.extras;
     extras.aaSelected.fill(0);

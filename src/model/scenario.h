@@ -31,6 +31,12 @@ std::string_view accountKindName(int type);
 // Sets every record to its New value, as at start-up and the New command. The event count,
 // the birthday, the MRD settings, the fonts and the window placement keep their values.
 void newScenario(Scenario& scenario);
+// The scenario as the program holds it right after start-up: a New scenario, the first font
+// named "Lucida", a 600 x 500 window at (100, 100) and margins of 1, 1, 1/2 and 1 inch.
+void startUpScenario(Scenario& scenario);
+// The scenario as New by hand leaves it, after start-up; a key missing from a JSON scenario
+// takes its value from here.
+Scenario newByHandScenario();
 // The further reset of New by hand: no Asset Allocation selections, penalty ages or MRD
 // assignments; MRD tables starting at 70, named "IRA 1", "IRA 2", "IRA 3".
 void resetForNewByHand(Scenario& scenario);

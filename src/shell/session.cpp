@@ -1,6 +1,5 @@
 #include "shell/session.h"
 
-#include "common/text_format.h"
 
 namespace velmora {
 
@@ -8,19 +7,8 @@ int deviceMargin(std::int32_t thousandths, int dpi) {
     return static_cast<int>(dpi * thousandths * 0.001);
 }
 
-// Start-up: a New scenario with the default fonts and window of a first start.
 Session::Session(Ui& ui_, Clock& clock_) : ui(ui_), clock(clock_) {
-    newScenario(scenario);
-    setBufferText(scenario.fonts[0].faceName, "Lucida");
-    PreferencesRecord& p = scenario.preferences;
-    p.windowLeft = 100;
-    p.windowTop = 100;
-    p.windowWidth = live.windowWidth;
-    p.windowHeight = live.windowHeight;
-    p.marginLeft = live.marginLeft;
-    p.marginTop = live.marginTop;
-    p.marginRight = live.marginRight;
-    p.marginBottom = live.marginBottom;
+    startUpScenario(scenario);
     randomSeed = clock.seconds();
 }
 

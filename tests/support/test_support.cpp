@@ -7,6 +7,11 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include "model/scenario_file.h"
+#include "model/scenario_json.h"
+
 namespace velmora::testing {
 
 TempDir::TempDir() {
@@ -22,6 +27,44 @@ TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
     std::filesystem::remove_all(path_, ignored);
+}
+
+bool loadJsonScenario(Session& session, const std::string& json, const std::string& path) {
+    const Json parsed = Json::parse(json, nullptr, false);
+    if (parsed.is_discarded()) {
+        ADD_FAILURE() << "fixture " << path << " is not valid JSON";
+        return false;
+    }
+    Scenario scenario;
+    int eventCount = 0;
+    std::string error;
+    if (!scenarioFromJson(parsed, scenario, eventCount, error)) {
+        ADD_FAILURE() << "fixture " << path << ": " << error;
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes = encodeScenarioFile(scenario, eventCount);
+    session.scenarioPath = path;
+    if (!readScenarioBytes(session, bytes)) {
+        ADD_FAILURE() << "fixture " << path << " did not load";
+        return false;
+    }
+    return true;
+}
+
+std::string testDataPath(const std::string& name) {
+    return std::string(VELMORA_TEST_DATA_DIR) + "/" + name;
+}
+
+bool loadJsonFixture(Session& session, const std::string& name) {
+    const std::string path = testDataPath(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << "no fixture " << path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return loadJsonScenario(session, text.str(), name);
 }
 
 std::string readText(const std::string& path) {

@@ -33,6 +33,15 @@ struct TestSession {
     Session session{ui, clock};
 };
 
+// Loads a JSON scenario into the session the way opening its .ret file would: the JSON is
+// converted by the code under test and read back through the scenario file reader. The
+// path is what messages and titles show. Fails the test (and returns false) on bad JSON.
+bool loadJsonScenario(Session& session, const std::string& json,
+                      const std::string& path = "fixture.ret");
+// The same for a fixture file in tests/data.
+bool loadJsonFixture(Session& session, const std::string& name);
+std::string testDataPath(const std::string& name);
+
 std::string readText(const std::string& path);
 void writeText(const std::string& path, const std::string& text);
 

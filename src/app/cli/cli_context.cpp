@@ -1,0 +1,78 @@
+#include "cli/cli_context.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "model/scenario_file.h"
+
+namespace velmora::cli {
+
+CliContext::CliContext() = default;
+
+void CliContext::onRun(CLI::App* subcommand, std::function<int()> action) {
+    actions_.push_back({subcommand, std::move(action)});
+}
+
+int CliContext::runChosen(const CLI::App& app) {
+    for (const Action& action : actions_) {
+        if (action.subcommand->parsed())
+            return action.run();
+    }
+    std::fputs(app.help().c_str(), stderr);
+    return kExitUsage;
+}
+
+namespace {
+
+bool parseDate(const std::string& text, Date& date) {
+    int y = 0, m = 0, d = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3)
+        return false;
+    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1900 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1])
+        return false;
+    date = {y, m, d};
+    return true;
+}
+
+} // namespace
+
+bool CliContext::start() {
+    ui.answerYes = yes;
+    if (!workingFolder.empty() && ::chdir(workingFolder.c_str()) != 0) {
+        fail("cannot change to the folder " + workingFolder);
+        return false;
+    }
+    if (today.empty()) {
+        clock_ = std::make_unique<SystemClock>();
+    } else {
+        Date date;
+        if (!parseDate(today, date)) {
+            fail("--today takes a date as YYYY-MM-DD, not " + today);
+            return false;
+        }
+        // Noon of that day, so a run's date and time lines are reproducible too.
+        clock_ = std::make_unique<FixedClock>(date, TimeOfDay{12, 0, 0}, 0);
+    }
+    session_ = std::make_unique<Session>(ui, *clock_);
+    return true;
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "velmora-cli: %s\n", message.c_str());
+    return kExitFailure;
+}
+
+bool loadScenario(CliContext& context, const std::string& path) {
+    Session& session = context.session();
+    session.scenarioPath = path;
+    if (::access(path.c_str(), R_OK) != 0) {
+        fail("cannot open " + path);
+        return false;
+    }
+    // A file that is not a scenario has had its message box already.
+    return readScenario(session);
+}
+
+} // namespace velmora::cli

@@ -1,0 +1,63 @@
+#pragma once
+// What every subcommand of velmora-cli shares: the global options, the console Ui, the clock
+// and the session, and the way a subcommand reports failure.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/clock.h"
+#include "platform/console_ui.h"
+#include "shell/session.h"
+
+namespace velmora::cli {
+
+// Exit codes: 0 success, 1 the work failed (message on stderr), 2 bad usage.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+class CliContext {
+public:
+    CliContext();
+
+    // Global options.
+    std::string workingFolder; // -C DIR
+    std::string today;         // --today YYYY-MM-DD
+    bool yes = false;          // --yes: questions are answered Yes
+
+    ConsoleUi ui;
+
+    // Registers what a subcommand does once the whole command line has been parsed.
+    void onRun(CLI::App* subcommand, std::function<int()> action);
+    // Runs the chosen subcommand's action after start(); its exit code.
+    int runChosen(const CLI::App& app);
+
+    // Applies the global options: the working folder, the clock, the session.
+    bool start();
+    Session& session() { return *session_; }
+
+private:
+    struct Action {
+        CLI::App* subcommand;
+        std::function<int()> run;
+    };
+    std::vector<Action> actions_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Session> session_;
+};
+
+// "velmora-cli: <message>" on stderr; returns kExitFailure.
+int fail(const std::string& message);
+
+// Loads a scenario file into the session as Open does; false (with a message) when it
+// cannot be read or is not a scenario.
+bool loadScenario(CliContext& context, const std::string& path);
+
+// Subcommand groups, one registration function per file.
+void addScenarioCommands(CLI::App& app, CliContext& context);
+
+} // namespace velmora::cli
