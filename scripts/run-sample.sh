@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds velmora-cli and runs the planner on the bundled sample scenario.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)" --target velmora-cli
+
+cli="$PWD/build/src/app/velmora-cli"
+work="$PWD/build/sample"
+mkdir -p "$work"
+"$cli" -C "$work" from-json "$PWD/examples/sample.json" -o sample.ret
+"$cli" -C "$work" --today 2026-12-12 info sample.ret
