@@ -62,6 +62,17 @@ struct StateCounters {
 
 inline constexpr int kRecentFileCount = 6;
 
+// A mortgage the Mortgage Calculator hands to the next Mortgage event dialog ("Use this
+// mortgage in plan"): the calculator's field texts, taken unchanged, once.
+struct MortgageHandOver {
+    bool pending = false;
+    std::string years;
+    std::string amount;
+    std::string downPayment;
+    std::string rate;
+    std::string payment; // the calculator's payment text, before FormatDollars
+};
+
 class Session {
 public:
     Session(Ui& ui, Clock& clock);
@@ -99,6 +110,8 @@ public:
     LiveSettings live;
     StateCounters state;
     std::array<std::string, kRecentFileCount> recentFiles;
+
+    MortgageHandOver mortgageHandOver;
 
     // Seed of the random rates, taken from the clock at start-up.
     std::uint32_t randomSeed = 0;
