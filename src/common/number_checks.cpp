@@ -75,9 +75,17 @@ std::int32_t parseIntegerText(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+double readDialogNumber(const Controls& dialog, int field, int maxChars) {
+    return parseDecimalText(fieldText(dialog, field, maxChars));
+}
+
+std::int32_t readDialogInteger(const Controls& dialog, int field, int maxChars) {
+    return parseIntegerText(fieldText(dialog, field, maxChars));
+}
+
 bool checkDialogNumber(Controls& dialog, Ui& ui, int field, float& target, int maxChars,
                        double min, double max, int messageId, const std::string& caption) {
-    const double value = parseDecimalText(fieldText(dialog, field, maxChars));
+    const double value = readDialogNumber(dialog, field, maxChars);
     if (value >= min && value <= max) {
         target = static_cast<float>(value);
         return true;
@@ -93,7 +101,7 @@ bool checkDialogNumber(Controls& dialog, Ui& ui, int field, float& target, int m
 bool checkDialogNumber(Controls& dialog, Ui& ui, int field, std::int32_t& target,
                        int maxChars, double min, double max, int messageId,
                        const std::string& caption) {
-    const std::int32_t value = parseIntegerText(fieldText(dialog, field, maxChars));
+    const std::int32_t value = readDialogInteger(dialog, field, maxChars);
     if (value >= std::trunc(min) && value <= std::trunc(max)) {
         target = value;
         return true;

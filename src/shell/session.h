@@ -13,6 +13,8 @@
 
 namespace velmora {
 
+class Controls;
+
 // Modeless tool windows; while one is open most commands only bring it to the front.
 enum class ToolWindow {
     AddEventPalette,
@@ -60,6 +62,19 @@ struct StateCounters {
     int carriedDigit = 0;
 };
 
+// The event dialogs and the two forms beside them; each can be open only once.
+enum class EventDialog {
+    Withdrawal,
+    Deposit,
+    Transfer,
+    Fundamentals,
+    Mortgage,
+    Loan,
+    InitialValues,
+    AccountRate,
+    Count
+};
+
 inline constexpr int kRecentFileCount = 6;
 
 // A mortgage the Mortgage Calculator hands to the next Mortgage event dialog ("Use this
@@ -98,6 +113,16 @@ public:
     bool scenarioMenusEnabled = false;
     int currentFolder = 0;
     std::array<bool, static_cast<std::size_t>(ToolWindow::Count)> toolWindowOpen{};
+
+    // The event dialogs while they are open (their open flags), so that a second launch
+    // brings the open one to the front.
+    std::array<Controls*, static_cast<std::size_t>(EventDialog::Count)> openEventDialogs{};
+    // A copied event waits for its dialog's OK; cancelling it takes the copy back.
+    bool eventCopyInProgress = false;
+    // The Scenario folder's event_list page while it exists, and the Add Event palette
+    // while it is open.
+    Controls* eventListPage = nullptr;
+    Controls* addEventPalette = nullptr;
 
     // The birthday as the Initial Values dialog keeps it between loads.
     int birthMonth = 0;
