@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "common/number_checks.h"
-#include "common/text_format.h"
 #include "common/payment.h"
+#include "common/text_format.h"
 #include "editing/account_picker.h"
 #include "editing/dialog_layout.h"
 #include "editing/event_dialog.h"

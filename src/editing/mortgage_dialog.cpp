@@ -6,8 +6,8 @@
 
 #include "common/money_text.h"
 #include "common/number_checks.h"
-#include "common/text_format.h"
 #include "common/payment.h"
+#include "common/text_format.h"
 #include "editing/dialog_layout.h"
 #include "editing/event_dialog.h"
 #include "platform/ui.h"
