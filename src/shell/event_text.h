@@ -15,7 +15,7 @@ inline constexpr int kEventNotListed = 1000;
 // and continuation lines into `sink` (nothing at all when there are no events). Every
 // listLine becomes kEventNotListed; with `toList` each described event's listLine then
 // takes the row of its head line (row 0 is the "Initial Rates" line). A schedule file
-// passes false and leaves them so. A MRD transfer mode other than 1, 2 or 3 becomes 3.
+// passes false and leaves them so. An MRD transfer mode other than 1, 2 or 3 becomes 3.
 void describeEvents(Session& session, LineSink& sink, bool toList);
 
 } // namespace velmora
