@@ -45,11 +45,14 @@ TemplateBuilder& TemplateBuilder::checkBox(int id, std::string text, int x, int 
     return add(id, ControlKind::CheckBox, std::move(text), x, y, width, kCheckBoxHeight);
 }
 
+TemplateBuilder& TemplateBuilder::listBox(int id, int x, int y, int width, int height) {
+    return add(id, ControlKind::ListBox, {}, x, y, width, height);
+}
+
 TemplateBuilder& TemplateBuilder::accountList(int id, std::string title, int x, int y, int width,
                                               int height) {
     add(kStaticControl, ControlKind::Label, std::move(title), x, y, width, kLabelHeight);
-    return add(id, ControlKind::ListBox, {}, x, y + kLabelHeight + 2, width,
-               height - kLabelHeight - 2);
+    return listBox(id, x, y + kLabelHeight + 2, width, height - kLabelHeight - 2);
 }
 
 TemplateBuilder& TemplateBuilder::button(int id, std::string text, int x, int y, int width,

@@ -26,6 +26,7 @@ public:
     TemplateBuilder& field(int id, std::string label, int x, int y, int fieldX, int fieldWidth,
                            ControlKind kind = ControlKind::Edit, bool disabled = false);
     TemplateBuilder& checkBox(int id, std::string text, int x, int y, int width);
+    TemplateBuilder& listBox(int id, int x, int y, int width, int height);
     // A titled list of accounts: the title on top, the list below it.
     TemplateBuilder& accountList(int id, std::string title, int x, int y, int width, int height);
     TemplateBuilder& button(int id, std::string text, int x, int y, int width,

@@ -70,7 +70,7 @@ bool graphWindowOpen(const Session& session) {
 
 DialogTemplate buildEventListTemplate() {
     TemplateBuilder t("event_list", "", 400, 214);
-    t.accountList(kEventDescriptionList, "Financial Events", 6, 4, 388, 168)
+    t.listBox(kEventDescriptionList, 6, 4, 388, 168)
         .label("Double click an event to edit.", 6, 174, 200);
     const std::pair<int, const char*> buttons[] = {{kEventAddButton, "Add"},
                                                    {kEventEditButton, "Edit"},

@@ -1,5 +1,5 @@
-// The templates the event dialogs are shown from: names, titles and a layout a window
-// builder can show as it stands.
+// The templates the event dialogs, the Add Event palette and the event_list page are shown
+// from: names, titles and a layout a window builder can show as it stands.
 
 #include <set>
 
@@ -7,6 +7,8 @@
 
 #include "editing/dialog_layout.h"
 #include "editing/event_dialogs.h"
+#include "shell/add_event_palette.h"
+#include "shell/event_list_page.h"
 
 namespace velmora {
 namespace {
@@ -26,6 +28,8 @@ const Expected kTemplates[] = {
     {loanTemplate, "loan", "Loan"},
     {initialValuesTemplate, "initial", "Initial Values"},
     {accountRateTemplate, "account", "Account Rate"},
+    {addEventPaletteTemplate, "events", "Add Event"},
+    {eventListPageTemplate, "event_list", ""},
 };
 
 bool overlap(const ControlTemplate& a, const ControlTemplate& b) {
@@ -58,6 +62,15 @@ TEST(EventDialogTemplates, HaveTheirNamesAndASoundLayout) {
                     << t.controls[i].text << " / " << t.controls[j].text;
             }
         }
+    }
+}
+
+TEST(EventDialogTemplates, DialogsEndWithOkAndCancel) {
+    for (const Expected& e : kTemplates) {
+        const DialogTemplate& t = e.get();
+        if (t.name == "events" || t.name == "event_list")
+            continue; // a palette and a page
+        SCOPED_TRACE(t.name);
         ASSERT_NE(t.control(kIdOk), nullptr);
         EXPECT_EQ(t.control(kIdOk)->kind, ControlKind::DefaultButton);
         EXPECT_NE(t.control(kIdCancel), nullptr);
