@@ -13,29 +13,28 @@ namespace {
 
 constexpr const char* kPlotFile = "plotinf01.tmp";
 
-// Copies whole lines of the plot text, however long: a long scenario path in the "File:"
-// line must not be split into two lines and shift everything after it.
-class LineCopier {
+// Takes the plot text apart in whole lines, however long: a long scenario path in the
+// "File:" line must not be split into two lines and shift everything after it.
+class PlotLines {
 public:
-    explicit LineCopier(std::string_view text) : text_(text) {}
+    explicit PlotLines(std::string_view text) : text_(text) {}
 
-    // Copies the next line; false at the end of the text.
-    bool copy(std::string_view* line) {
+    // The next line with its newline; false at the end of the text.
+    bool next(std::string_view& line) {
         if (text_.empty())
             return false;
         const std::size_t newline = text_.find('\n');
         const std::size_t end = newline == std::string_view::npos ? text_.size() : newline + 1;
-        const std::string_view whole = text_.substr(0, end);
+        line = text_.substr(0, end);
         text_.remove_prefix(end);
-        if (line != nullptr)
-            *line = whole;
         return true;
     }
 
+    // Appends the next `count` lines to `out`; false when the text ends first.
     bool copy(long count, std::string& out) {
+        std::string_view line;
         for (long i = 0; i < count; ++i) {
-            std::string_view line;
-            if (!copy(&line))
+            if (!next(line))
                 return false;
             out += line;
         }
@@ -63,13 +62,13 @@ std::string_view fileName(std::string_view path) {
 } // namespace
 
 std::optional<std::string> copyPlotText(std::string_view plot) {
-    LineCopier in(plot);
+    PlotLines in(plot);
     std::string out;
     if (!in.copy(4, out))
         return std::nullopt;
 
     std::string_view line;
-    if (!in.copy(&line))
+    if (!in.next(line))
         return std::nullopt;
     out += line;
     float rows = 0;
@@ -77,7 +76,7 @@ std::optional<std::string> copyPlotText(std::string_view plot) {
         return std::nullopt;
     const long n = static_cast<long>(rows);
 
-    if (!in.copy(&line))
+    if (!in.next(line))
         return std::nullopt;
     out += line;
     int accounts = 0;
@@ -89,7 +88,7 @@ std::optional<std::string> copyPlotText(std::string_view plot) {
 
     for (long row = 0; row < n; ++row) {
         for (long i = 0; i <= m; ++i) {
-            if (!in.copy(&line))
+            if (!in.next(line))
                 return std::nullopt;
             if (line.starts_with("Done")) {
                 out += "Done\n";

@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-// Takes the next line off `text` as a fixed buffer of the classic program would hold it:
+// Takes the next line off `text` as the program's fixed line buffer holds it:
 // cut at the newline, at a NUL and after kStateLineLength characters (the rest of a longer
 // line is dropped, not taken for the next line). A carriage return before the newline, as a
 // file written on Windows has, is not part of the line. False at the end of the text.
