@@ -16,6 +16,7 @@ public:
     explicit AddEventPalette(Session& session) : session_(session) {}
 
     void init(Controls& palette) override {
+        palette_ = &palette;
         session_.addEventPalette = &palette;
         setToolWindowOpen(session_, ToolWindow::AddEventPalette, true);
     }
@@ -53,8 +54,11 @@ public:
     }
 
     void close(Controls& palette) override {
-        session_.addEventPalette = nullptr;
-        setToolWindowOpen(session_, ToolWindow::AddEventPalette, false);
+        // Opening a scenario may have let another palette take this one's place meanwhile.
+        if (session_.addEventPalette == palette_) {
+            session_.addEventPalette = nullptr;
+            setToolWindowOpen(session_, ToolWindow::AddEventPalette, false);
+        }
         palette.end(kIdOk);
     }
 
@@ -67,6 +71,7 @@ private:
     }
 
     Session& session_;
+    Controls* palette_ = nullptr;
 };
 
 DialogTemplate buildPaletteTemplate() {
@@ -95,7 +100,8 @@ const DialogTemplate& addEventPaletteTemplate() {
 
 void showAddEventPalette(Session& session) {
     if (toolWindowBlocks(session)) {
-        if (session.addEventPalette != nullptr)
+        if (isToolWindowOpen(session, ToolWindow::AddEventPalette) &&
+            session.addEventPalette != nullptr)
             session.addEventPalette->bringToFront();
         return;
     }

@@ -182,6 +182,16 @@ TEST_F(EventCommandsTest, ThePalettesCloseBoxClosesIt) {
     EXPECT_FALSE(toolWindowBlocks(session));
 }
 
+TEST_F(EventCommandsTest, APaletteLeftByOpeningAScenarioGivesWayToANewOne) {
+    runEventCommand(session, kAddEventPaletteCommand);
+    closeToolWindowsFlags(session); // as opening a scenario does
+    runEventCommand(session, kAddEventPaletteCommand);
+    ASSERT_EQ(ui.modelessWindows.size(), 2u);
+    ui.modelessWindows[0].host->click(kPaletteOkButton);
+    EXPECT_TRUE(isToolWindowOpen(session, ToolWindow::AddEventPalette));
+    EXPECT_EQ(session.addEventPalette, ui.modelessWindows[1].host.get());
+}
+
 TEST(EventCommandForKind, NamesTheDialogOfEachKind) {
     const std::pair<int, int> kinds[] = {{1, 110}, {2, 106}, {3, 107},  {4, 108}, {5, 109},
                                          {6, 101}, {7, 888}, {-1, 889}, {0, 0},   {99, 0}};
