@@ -64,6 +64,10 @@ int runSingleDialog(Session& session, EventDialog which, const DialogTemplate& d
     return result;
 }
 
+double readFieldNumber(const Controls& dialog, int field, int maxChars) {
+    return parseDecimalText(dialogFieldText(dialog, field, maxChars));
+}
+
 void showNumber(Controls& dialog, int field, const char* format, double value) {
     dialog.setText(field, strprintf(format, value));
 }
@@ -133,7 +137,7 @@ bool EventDialogProc::checkApplyRate(Controls& dialog) {
 }
 
 float EventDialogProc::readNumber(Controls& dialog, int field, int maxChars) const {
-    return static_cast<float>(readDialogNumber(dialog, field, maxChars));
+    return static_cast<float>(readFieldNumber(dialog, field, maxChars));
 }
 
 } // namespace velmora

@@ -117,7 +117,7 @@ private:
             showError(ui, "The age range must be less than 100!", "Age Range Error!");
             return false;
         }
-        const double inflationRate = readDialogNumber(dialog, kInflationRateField, kAgeChars);
+        const double inflationRate = readFieldNumber(dialog, kInflationRateField, kAgeChars);
         if (inflationRate < -20 || inflationRate > 20) {
             showError(ui, "The inflation rate must be between -20.0% and 20.0%",
                       "INFLATION RATE ERROR");

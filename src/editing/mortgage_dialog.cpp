@@ -105,7 +105,7 @@ private:
     }
 
     bool checkExtraPrincipal(const Controls& dialog, float& target) {
-        const double value = readDialogNumber(dialog, kExtraPrincipalField, kExtraPrincipalChars);
+        const double value = readFieldNumber(dialog, kExtraPrincipalField, kExtraPrincipalChars);
         if (value < 0 || value > 100000) {
             showError(session_.ui,
                       "This amount must be greater than or equal to  0.00 and less than 99999.99",

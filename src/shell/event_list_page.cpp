@@ -1,6 +1,7 @@
 #include "shell/event_list_page.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 
 #include "common/line_sink.h"
@@ -59,6 +60,7 @@ int owningEvent(const Session& session, int row) {
 void removeEvent(Session& session, int slot) {
     auto& events = session.scenario.events;
     const int count = std::clamp(session.eventCountLive, 0, kMaxEvents);
+    assert(slot >= 0 && slot < count);
     std::copy(events.begin() + slot + 1, events.begin() + count, events.begin() + slot);
     --session.eventCountLive;
     clearEvent(events[static_cast<std::size_t>(session.eventCountLive)]);
@@ -77,10 +79,12 @@ DialogTemplate buildEventListTemplate() {
                                                    {kEventCopyButton, "Copy"},
                                                    {kEventDeleteButton, "Delete"},
                                                    {kEventHelpButton, "Help"}};
-    int x = 200 - 5 * 48 / 2 - 2 * 6;
+    constexpr int kButtonWidth = 42;
+    constexpr int kGap = 6;
+    int x = (400 - (5 * kButtonWidth + 4 * kGap)) / 2;
     for (const auto& [id, text] : buttons) {
-        t.button(id, text, x, 192, 42);
-        x += 48;
+        t.button(id, text, x, 192, kButtonWidth);
+        x += kButtonWidth + kGap;
     }
     return t.build();
 }
