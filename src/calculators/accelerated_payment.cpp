@@ -169,6 +169,17 @@ AcceleratedResult analyzeAcceleratedPayment(const AcceleratedInputs& in) {
     return r;
 }
 
+std::string investmentComparisonSentence(const AcceleratedInputs& in, const AcceleratedResult& r) {
+    return strprintf("%s invested monthly at a yearly rate of %s%% and taxed at %s%% with an "
+                     "inflation rate of %s%% would be worth %s at the end of %s years.",
+                     moneyText("%13.2f", in.additional).c_str(),
+                     squeezeNumberText(strprintf("%-13.2f", in.investmentRate)).c_str(),
+                     squeezeNumberText(strprintf("%-13.2f", in.taxRate)).c_str(),
+                     squeezeNumberText(strprintf("%-13.2f", in.inflationRate)).c_str(),
+                     moneyText("%13.2f", r.worth).c_str(),
+                     strprintf("%3d", r.investmentYears).c_str());
+}
+
 const DialogTemplate& acceleratedTemplate() {
     static const DialogTemplate t = buildTemplate();
     return t;

@@ -3,6 +3,8 @@
 // mortgage with an additional monthly payment from some year on, and the additional amount
 // invested instead.
 
+#include <string>
+
 #include "platform/dialog.h"
 #include "shell/session.h"
 
@@ -34,6 +36,10 @@ struct AcceleratedResult {
 };
 
 AcceleratedResult analyzeAcceleratedPayment(const AcceleratedInputs& in);
+
+// The Investment Comparison sentence as the dialog shows it, its pieces joined.
+std::string investmentComparisonSentence(const AcceleratedInputs& in,
+                                         const AcceleratedResult& result);
 
 // Control ids of the "accel" template.
 enum AcceleratedControl {
