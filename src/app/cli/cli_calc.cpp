@@ -1,6 +1,7 @@
 // The calculators on the command line: each subcommand fills the calculator's dialog as a
 // user would, presses its button and prints what the dialog then shows.
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -381,13 +382,16 @@ int tradeOffCommand(CliContext& context, const TradeOffOptions& o) {
         setBox(dialog, kToUseTax, true);
     dialog.click(kToCalculate);
 
-    auto row = [&](const char* label, int first) {
-        std::printf("%-20s", label);
-        for (int i = 0; i < kTradeOptions; ++i)
-            std::printf(" %-20s", trimmed(dialog.text(first + i)).c_str());
-        std::printf("\n");
+    auto line = [](const char* label, const std::array<std::string, kTradeOptions>& cells) {
+        std::string text = strprintf("%-20s", label);
+        for (const std::string& cell : cells)
+            text += strprintf(" %-20s", trimmed(cell).c_str());
+        std::printf("%s\n", trimmed(text).c_str());
     };
-    std::printf("%-20s %-20s %-20s %-20s\n", "", "Option 1", "Option 2", "Option 3");
+    auto row = [&](const char* label, int first) {
+        line(label, {dialog.text(first), dialog.text(first + 1), dialog.text(first + 2)});
+    };
+    line("", {"Option 1", "Option 2", "Option 3"});
     row("Option Name", kToName);
     std::printf("Outgoing\n");
     row("  Fixed Cost", kToFixedCost);
@@ -396,7 +400,7 @@ int tradeOffCommand(CliContext& context, const TradeOffOptions& o) {
     row("  Fixed Amount", kToFixedAmount);
     row("  Income per Period", kToIncomePerPeriod);
     row("End Amount", kToEndAmount);
-    std::printf("%-20s %-20s %-20s %-20s\n", "", "Option 1 vs 2", "Option 2 vs 3", "Option 1 vs 3");
+    line("", {"Option 1 vs 2", "Option 2 vs 3", "Option 1 vs 3"});
     row("Differences", kToDifference);
     printField("No of Periods", dialog.text(kToPeriods));
     printField("Use Initial Values Tax Rate", dialog.checked(kToUseTax) ? "yes" : "no");
