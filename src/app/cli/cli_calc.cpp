@@ -386,7 +386,9 @@ int tradeOffCommand(CliContext& context, const TradeOffOptions& o) {
         std::string text = strprintf("%-20s", label);
         for (const std::string& cell : cells)
             text += strprintf(" %-20s", trimmed(cell).c_str());
-        std::printf("%s\n", trimmed(text).c_str());
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        std::printf("%s\n", text.c_str());
     };
     auto row = [&](const char* label, int first) {
         line(label, {dialog.text(first), dialog.text(first + 1), dialog.text(first + 2)});
