@@ -98,6 +98,18 @@ TEST_F(MortgageScheduleTest, RowTextUsesTheListFormats) {
               "       160000.00");
 }
 
+TEST_F(MortgageScheduleTest, AHundredYearMortgageFillsAHundredAndOneRows) {
+    event.startAge = 120;
+    event.years = 100;
+    const std::vector<MortgageScheduleRow> rows = buildMortgageSchedule(t.session, 3);
+    ASSERT_EQ(rows.size(), 101u);
+    EXPECT_EQ(rows.back().age, 220);
+    EXPECT_EQ(event.transferAll, 1200);
+    // The single-precision payment over 1,200 months leaves up to 0.02 % of the principal
+    // unrepaid (see the payment's drift in the calculator tests).
+    EXPECT_NEAR(rows.back().totalPrincipal, 160000, 160000 * 2e-4);
+}
+
 TEST_F(MortgageScheduleTest, SellAgeAndPayoffAgeEndTheTable) {
     event.adjustRate = 50; // sell age
     std::vector<MortgageScheduleRow> rows = buildMortgageSchedule(t.session, 3);

@@ -173,6 +173,23 @@ TEST(RefinanceAnalysis, ASidePaysNothingAfterItsMortgageEnds) {
     }
 }
 
+TEST(RefinanceAnalysis, TheLongestTermsFillTheWholeTable) {
+    // The latest refinancing of a mortgage long paid off, into the longest new term: every
+    // year from 120 to 169 gets its two rows.
+    RefinanceInputs in = plainRefinance();
+    in.startAge = 1;
+    in.years = 50;
+    in.refinanceAge = 120;
+    in.newYears = 50;
+    LineList plot;
+    const RefinanceResult r = analyzeRefinance(in, true, &plot);
+    EXPECT_NEAR(r.refinancedAmount, 0, 0.5); // nothing left to refinance
+    ASSERT_EQ(r.rows.size(), 2u + 2 * 50);
+    EXPECT_EQ(r.rows.back().age, 170);
+    EXPECT_EQ(plot.lines[4], "600.000000");
+    EXPECT_EQ(plot.lines.size(), 8u + 151 * 3 + 2);
+}
+
 TEST(RefinanceAnalysis, PlotFileLists) {
     LineList plot;
     analyzeRefinance(plainRefinance(), false, &plot);
