@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/calculator_state.h"
 #include "model/scenario.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
@@ -137,6 +138,8 @@ public:
     std::array<std::string, kRecentFileCount> recentFiles;
 
     MortgageHandOver mortgageHandOver;
+    // The calculators' fields and options, kept while the program runs.
+    CalculatorState calculators;
 
     // Seed of the random rates, taken from the clock at start-up.
     std::uint32_t randomSeed = 0;
