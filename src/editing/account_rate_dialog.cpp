@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calculators/effective_rate.h"
 #include "common/number_checks.h"
 #include "common/text_format.h"
 #include "editing/dialog_layout.h"
@@ -23,6 +24,10 @@ public:
     }
 
     void command(Controls& dialog, int id, Notification) override {
+        if (id == kEffectiveRateButton) {
+            openEffectiveRateCalculator(session_, RateField{&dialog, kEffectiveRateField});
+            return;
+        }
         if (id == kIdCancel) {
             dialog.end(kIdCancel);
             return;
@@ -47,8 +52,7 @@ DialogTemplate buildAccountRateTemplate() {
     TemplateBuilder t("account", "Account Rate", 220, 92);
     t.field(kAccountNameField, "Account", 8, 8, 84, 128, ControlKind::ReadOnlyEdit)
         .field(kEffectiveRateField, "Effective Yearly Rate", 8, 26, 84, 56)
-        // The effective rate calculator is not part of the program yet.
-        .button(kEffectiveRateButton, "Calculate Effective Yearly Rate", 8, 46, 204, true)
+        .button(kEffectiveRateButton, "Calculate Effective Yearly Rate", 8, 46, 204)
         .okCancelHelp(70, 0);
     return t.build();
 }

@@ -1,6 +1,9 @@
 #include "editing/dialog_layout.h"
 
+#include <cassert>
 #include <utility>
+
+#include "calculators/calculator_dialogs.h"
 
 namespace velmora {
 
@@ -16,59 +19,53 @@ TemplateBuilder::TemplateBuilder(std::string name, std::string title, int width,
     template_.height = height;
 }
 
-TemplateBuilder& TemplateBuilder::add(int id, ControlKind kind, std::string text, int x, int y,
-                                      int width, int height, bool disabled) {
-    ControlTemplate c;
-    c.id = id;
-    c.kind = kind;
-    c.text = std::move(text);
-    c.x = x;
-    c.y = y;
-    c.width = width;
-    c.height = height;
-    c.disabled = disabled;
-    template_.controls.push_back(std::move(c));
+TemplateBuilder& TemplateBuilder::add(ControlTemplate control, bool disabled) {
+    control.disabled = disabled;
+    template_.controls.push_back(std::move(control));
     return *this;
 }
 
 TemplateBuilder& TemplateBuilder::label(std::string text, int x, int y, int width) {
-    return add(kStaticControl, ControlKind::Label, std::move(text), x, y + 2, width, kLabelHeight);
+    return add(staticText(std::move(text), x, y + 2, width, kLabelHeight));
 }
 
 TemplateBuilder& TemplateBuilder::field(int id, std::string text, int x, int y, int fieldX,
                                         int fieldWidth, ControlKind kind, bool disabled) {
+    assert(kind == ControlKind::Edit || kind == ControlKind::ReadOnlyEdit);
     label(std::move(text), x, y, fieldX - x - 2);
-    return add(id, kind, {}, fieldX, y, fieldWidth, kFieldHeight, disabled);
+    return add(kind == ControlKind::ReadOnlyEdit ? readOnlyField(id, fieldX, y, fieldWidth)
+                                                 : editField(id, fieldX, y, fieldWidth),
+               disabled);
 }
 
 TemplateBuilder& TemplateBuilder::checkBox(int id, std::string text, int x, int y, int width) {
-    return add(id, ControlKind::CheckBox, std::move(text), x, y, width, kCheckBoxHeight);
+    return add(velmora::checkBox(id, std::move(text), x, y, width, kCheckBoxHeight));
 }
 
 TemplateBuilder& TemplateBuilder::listBox(int id, int x, int y, int width, int height) {
-    return add(id, ControlKind::ListBox, {}, x, y, width, height);
+    return add(ControlTemplate{id, ControlKind::ListBox, {}, x, y, width, height});
 }
 
 TemplateBuilder& TemplateBuilder::accountList(int id, std::string title, int x, int y, int width,
                                               int height) {
-    add(kStaticControl, ControlKind::Label, std::move(title), x, y, width, kLabelHeight);
+    add(staticText(std::move(title), x, y, width, kLabelHeight));
     return listBox(id, x, y + kLabelHeight + 2, width, height - kLabelHeight - 2);
 }
 
 TemplateBuilder& TemplateBuilder::button(int id, std::string text, int x, int y, int width,
                                          bool disabled) {
-    return add(id, ControlKind::Button, std::move(text), x, y, width, kButtonHeight, disabled);
+    return add(pushButton(id, std::move(text), x, y, width, kButtonHeight), disabled);
 }
 
 TemplateBuilder& TemplateBuilder::okCancelHelp(int y, int helpId) {
     const int count = helpId != 0 ? 3 : 2;
     int x = (template_.width - count * kButtonWidth - (count - 1) * kButtonGap) / 2;
-    add(kIdOk, ControlKind::DefaultButton, "OK", x, y, kButtonWidth, kButtonHeight);
+    add(defaultButton(kIdOk, "OK", x, y, kButtonWidth, kButtonHeight));
     x += kButtonWidth + kButtonGap;
-    add(kIdCancel, ControlKind::Button, "Cancel", x, y, kButtonWidth, kButtonHeight);
+    add(pushButton(kIdCancel, "Cancel", x, y, kButtonWidth, kButtonHeight));
     if (helpId != 0) {
         x += kButtonWidth + kButtonGap;
-        add(helpId, ControlKind::Button, "Help", x, y, kButtonWidth, kButtonHeight);
+        add(pushButton(helpId, "Help", x, y, kButtonWidth, kButtonHeight));
     }
     return *this;
 }

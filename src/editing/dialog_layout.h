@@ -8,9 +8,6 @@
 
 namespace velmora {
 
-// Labels and frames that nothing addresses.
-inline constexpr int kStaticControl = -1;
-
 inline constexpr int kFieldHeight = 12;
 inline constexpr int kLabelHeight = 8;
 inline constexpr int kCheckBoxHeight = 10;
@@ -37,8 +34,7 @@ public:
     DialogTemplate build() const { return template_; }
 
 private:
-    TemplateBuilder& add(int id, ControlKind kind, std::string text, int x, int y, int width,
-                         int height, bool disabled = false);
+    TemplateBuilder& add(ControlTemplate control, bool disabled = false);
 
     DialogTemplate template_;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculators/calculator_dialogs.h"
 #include "common/number_checks.h"
 #include "common/text_format.h"
 
@@ -62,10 +63,6 @@ int runSingleDialog(Session& session, EventDialog which, const DialogTemplate& d
     const int result = session.ui.runDialog(dialog, keeper);
     flag = nullptr;
     return result;
-}
-
-double readFieldNumber(const Controls& dialog, int field, int maxChars) {
-    return parseDecimalText(dialogFieldText(dialog, field, maxChars));
 }
 
 void showNumber(Controls& dialog, int field, const char* format, double value) {
@@ -137,7 +134,7 @@ bool EventDialogProc::checkApplyRate(Controls& dialog) {
 }
 
 float EventDialogProc::readNumber(Controls& dialog, int field, int maxChars) const {
-    return static_cast<float>(readFieldNumber(dialog, field, maxChars));
+    return static_cast<float>(fieldDecimal(dialog, field, maxChars));
 }
 
 } // namespace velmora

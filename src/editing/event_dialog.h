@@ -38,9 +38,6 @@ int runSingleDialog(Session& session, EventDialog which, const DialogTemplate& d
 // Brings dialog `which` to the front when it is open; true when it was.
 bool bringEventDialogToFront(Session& session, EventDialog which);
 
-// A field read as decimal text without a range check (at most maxChars - 1 characters).
-double readFieldNumber(const Controls& dialog, int field, int maxChars);
-
 // `value` printed with a printf format into a field.
 void showNumber(Controls& dialog, int field, const char* format, double value);
 

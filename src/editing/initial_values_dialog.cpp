@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calculators/calculator_dialogs.h"
 #include "common/money_text.h"
 #include "common/number_checks.h"
 #include "common/text_format.h"
@@ -117,7 +118,7 @@ private:
             showError(ui, "The age range must be less than 100!", "Age Range Error!");
             return false;
         }
-        const double inflationRate = readFieldNumber(dialog, kInflationRateField, kAgeChars);
+        const double inflationRate = fieldDecimal(dialog, kInflationRateField, kAgeChars);
         if (inflationRate < -20 || inflationRate > 20) {
             showError(ui, "The inflation rate must be between -20.0% and 20.0%",
                       "INFLATION RATE ERROR");

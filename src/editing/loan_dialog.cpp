@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calculators/calculator_dialogs.h"
 #include "common/number_checks.h"
 #include "common/payment.h"
 #include "common/text_format.h"
@@ -60,9 +61,9 @@ private:
             return false;
         event_.years = static_cast<std::int16_t>(years);
 
-        event_.monthlyPayment = MonthlyPayment(
-            event_.amount - event_.downPayment,
-            static_cast<float>(event_.rate * 0.01 * (1.0 / 12.0)), event_.years * 12);
+        event_.monthlyPayment =
+            MonthlyPayment(event_.amount - event_.downPayment, calculatorMonthlyRate(event_.rate),
+                           event_.years * 12);
         showMonthlyPayment(dialog);
 
         event_.accountId = pendingAccount_;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calculators/accelerated_payment.h"
+#include "calculators/calculator_dialogs.h"
+#include "calculators/mortgage_schedule.h"
+#include "calculators/refinance.h"
 #include "common/money_text.h"
 #include "common/number_checks.h"
 #include "common/payment.h"
@@ -23,6 +27,9 @@ public:
 
 private:
     void fill(Controls& dialog) override {
+        // The analyses work on an existing mortgage.
+        dialog.setEnabled(kRefinanceButton, !addMode());
+        dialog.setEnabled(kAcceleratedAnalysisButton, !addMode());
         dialog.setChecked(kInflationBox, event_.inflationAdjust != 0);
         dialog.setChecked(kNoDownPaymentBox, event_.accountId == 1);
         showAcceleration(dialog);
@@ -97,15 +104,15 @@ private:
             return false;
         event_.extraPrincipal = extra;
 
-        event_.monthlyPayment = MonthlyPayment(
-            event_.amount - event_.downPayment,
-            static_cast<float>(event_.rate * 0.01 * (1.0 / 12.0)), event_.years * 12);
+        event_.monthlyPayment =
+            MonthlyPayment(event_.amount - event_.downPayment, calculatorMonthlyRate(event_.rate),
+                           event_.years * 12);
         showMonthlyPayment(dialog);
         return true;
     }
 
     bool checkExtraPrincipal(const Controls& dialog, float& target) {
-        const double value = readFieldNumber(dialog, kExtraPrincipalField, kExtraPrincipalChars);
+        const double value = fieldDecimal(dialog, kExtraPrincipalField, kExtraPrincipalChars);
         if (value < 0 || value > 100000) {
             showError(session_.ui,
                       "This amount must be greater than or equal to  0.00 and less than 99999.99",
@@ -120,6 +127,16 @@ private:
         switch (id) {
         case kCalculateButton:
             store(dialog);
+            break;
+        case kScheduleButton:
+            if (store(dialog))
+                openMortgageSchedule(session_, session_.eventCountLive);
+            break;
+        case kRefinanceButton:
+            openRefinanceAnalysis(session_, &event_);
+            break;
+        case kAcceleratedAnalysisButton:
+            analyseAcceleratedPayment(dialog);
             break;
         case kInflationBox:
             toggle(dialog, id, event_.inflationAdjust);
@@ -139,6 +156,20 @@ private:
         default:
             break;
         }
+    }
+
+    // The analysis takes the fields as typed; only the additional amount is checked.
+    void analyseAcceleratedPayment(Controls& dialog) {
+        const float amount = readNumber(dialog, kAmountField, kAmountChars);
+        const float downPayment = readNumber(dialog, kDownPaymentField, kAmountChars);
+        const int years = fieldInteger(dialog, kYearsField, kAgeChars);
+        const float rate = readNumber(dialog, kRateField, kAgeChars);
+        const float startAge = readNumber(dialog, kStartAgeField, kAgeChars);
+        float extra = 0;
+        if (!checkExtraPrincipal(dialog, extra))
+            return;
+        openAcceleratedAnalysisForMortgage(session_, amount, downPayment, years, rate, startAge,
+                                           extra);
     }
 
     // The two accelerated-payment boxes act as a pair: at most one is checked.
@@ -182,8 +213,7 @@ DialogTemplate buildMortgageTemplate() {
                   "Apply accelerated monthly payment starting at Initial Values Start Age", 8, 170,
                   344)
         .button(kCalculateButton, "Calculate", 8, 190, 50)
-        // The mortgage schedule and the analyses are not part of the program yet.
-        .button(kScheduleButton, "Schedule", 64, 190, 50, true)
+        .button(kScheduleButton, "Schedule", 64, 190, 50)
         .button(kRefinanceButton, "Do Refinancing Analysis", 120, 190, 100, true)
         .button(kAcceleratedAnalysisButton, "Do Accelerated Payment Analysis", 226, 190, 126, true)
         .okCancelHelp(214, kHelpButton);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editing/dialog_layout.h"
+#include "calculators/calculator_dialogs.h"
 #include "editing/event_dialogs.h"
 #include "shell/add_event_palette.h"
 #include "shell/event_list_page.h"
@@ -52,7 +52,7 @@ TEST(EventDialogTemplates, HaveTheirNamesAndASoundLayout) {
             EXPECT_GE(c.y, 0);
             EXPECT_LE(c.x + c.width, t.width);
             EXPECT_LE(c.y + c.height, t.height);
-            if (c.id != kStaticControl) {
+            if (c.id != kStaticId) {
                 EXPECT_TRUE(ids.insert(c.id).second) << "id " << c.id << " twice";
             }
         }

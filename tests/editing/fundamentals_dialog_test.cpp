@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calculators/effective_rate.h"
 #include "editing_test_support.h"
 
 namespace velmora::testing {
@@ -163,7 +164,6 @@ TEST_F(FundamentalsTest, RateFormChecksItsRange) {
             EXPECT_EQ(rate.dialogTemplate().title, "Account Rate");
             EXPECT_EQ(rate.text(kAccountNameField), "Brokerage");
             EXPECT_EQ(rate.text(kEffectiveRateField), "6.500   ");
-            EXPECT_FALSE(rate.enabled(kEffectiveRateButton));
             rate.type(kEffectiveRateField, "200.01");
             rate.click(kIdOk);
             EXPECT_FALSE(rate.ended());
@@ -184,6 +184,32 @@ TEST_F(FundamentalsTest, RateFormChecksItsRange) {
     EXPECT_EQ(ui.boxes, (std::vector<MessageBox>{refusal, refusal}));
     EXPECT_EQ(account(kBrokerageEntry - 1).workingRate, 200.0f);
     EXPECT_EQ(session.eventCountLive, 0);
+}
+
+TEST_F(FundamentalsTest, TheRateFormCanTakeAnEffectiveRateFromTheCalculator) {
+    run(openFundamentalsDialog, [&](HeadlessDialog& d) {
+        typeAll(d, kValid);
+        d.select(kAccountPicker, kSavingsEntry);
+        ui.dialogScripts.push_back([&](HeadlessDialog& rate) {
+            ui.dialogScripts.push_back([](HeadlessDialog& calculator) {
+                EXPECT_TRUE(calculator.enabled(kErUseRate));
+                calculator.type(kErNominal, "12");
+                calculator.click(kErMonthly);
+                calculator.click(kErUseRate);
+                calculator.click(kIdOk);
+            });
+            rate.click(kEffectiveRateButton);
+            // (1 + 0.12 / 12)^12 - 1 = 12.6825 %
+            EXPECT_EQ(rate.text(kEffectiveRateField), "12.6825 ");
+            rate.click(kIdOk);
+        });
+        d.click(kChangeRateButton);
+        d.click(kIdOk);
+    });
+    EXPECT_EQ(ui.dialogsRun, (std::vector<std::string>{"fundamentals", "account", "effective"}));
+    EXPECT_EQ(account(kSavingsEntry - 1).workingRate, 12.6825f);
+    EXPECT_EQ(slot(0).rate, 12.6825f);
+    EXPECT_EQ(slot(0).accountId, 4);
 }
 
 TEST_F(FundamentalsTest, HelpShowsItsTopic) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calculators/accelerated_payment.h"
+#include "calculators/mortgage_schedule.h"
+#include "calculators/refinance.h"
 #include "editing_test_support.h"
 
 namespace velmora::testing {
@@ -187,16 +190,95 @@ TEST_F(MortgageTest, ChangeModeShowsTheRecord) {
     });
 }
 
-TEST_F(MortgageTest, TheCalculatorsButtonsStayDisabledWithoutTheCalculators) {
-    load(R"([{"kind": 4, "startAge": 48.0, "amount": 320000.0, "years": 30}])");
-    editSlot(0);
+const char* const kHouse = R"([{"kind": 4, "description": "House", "startAge": 48.0,
+  "endAge": 78.0, "amount": 320000.0, "downPayment": 64000.0, "rate": 4.5, "years": 30,
+  "monthlyPayment": 1297.12, "appreciationRate": 3.0}])";
+
+TEST_F(MortgageTest, TheAnalysesNeedAnExistingMortgage) {
     run(openMortgageDialog, [](HeadlessDialog& d) {
-        EXPECT_FALSE(d.enabled(kScheduleButton));
+        EXPECT_TRUE(d.enabled(kScheduleButton));
         EXPECT_FALSE(d.enabled(kRefinanceButton));
         EXPECT_FALSE(d.enabled(kAcceleratedAnalysisButton));
-        EXPECT_TRUE(d.enabled(kCalculateButton));
         d.click(kIdCancel);
     });
+    load(kHouse);
+    editSlot(0);
+    run(openMortgageDialog, [](HeadlessDialog& d) {
+        EXPECT_TRUE(d.enabled(kScheduleButton));
+        EXPECT_TRUE(d.enabled(kRefinanceButton));
+        EXPECT_TRUE(d.enabled(kAcceleratedAnalysisButton));
+        d.click(kIdCancel);
+    });
+}
+
+TEST_F(MortgageTest, ScheduleStoresTheFieldsThenShowsThisMortgagesSchedule) {
+    int scheduleRows = 0;
+    run(openMortgageDialog, [&](HeadlessDialog& d) {
+        typeAll(d, kValid);
+        d.type(kYearsField, "0");
+        d.click(kScheduleButton); // refused: no schedule
+        EXPECT_EQ(ui.dialogsRun.size(), 1u);
+        d.type(kYearsField, "30");
+        ui.dialogScripts.push_back([&](HeadlessDialog& schedule) {
+            scheduleRows = schedule.itemCount(kMsList);
+            schedule.click(kIdOk);
+        });
+        d.click(kScheduleButton);
+        EXPECT_FALSE(d.ended());
+        EXPECT_EQ(d.text(kMonthlyPaymentField), "$959.28");
+        d.click(kIdCancel);
+    });
+    EXPECT_EQ(ui.dialogsRun, (std::vector<std::string>{"mortgage", "moschedule"}));
+    EXPECT_EQ(ui.boxes, std::vector<MessageBox>{stopBox(kYearsMessage, "NO OF YEARS ERROR")});
+    EXPECT_EQ(scheduleRows, 31); // the start age and each of the 30 years
+    EXPECT_EQ(session.eventCountLive, 0);
+}
+
+TEST_F(MortgageTest, RefinanceStartsFromThisMortgage) {
+    load(kHouse);
+    editSlot(0);
+    run(openMortgageDialog, [&](HeadlessDialog& d) {
+        ui.dialogScripts.push_back([](HeadlessDialog& refinance) {
+            EXPECT_EQ(refinance.text(kRfStartAge), "48.00 ");
+            EXPECT_EQ(refinance.text(kRfAmount), "256000.00   ");
+            EXPECT_EQ(refinance.text(kRfRate), "4.50  ");
+            EXPECT_EQ(refinance.text(kRfYears), "30");
+            refinance.click(kIdCancel);
+        });
+        d.click(kRefinanceButton);
+        d.click(kIdCancel);
+    });
+    EXPECT_EQ(ui.dialogsRun, (std::vector<std::string>{"mortgage", "refinance"}));
+}
+
+TEST_F(MortgageTest, AcceleratedAnalysisTakesTheFieldsAsTypedButChecksTheAmount) {
+    load(kHouse);
+    editSlot(0);
+    AcceleratedPaymentState seen;
+    run(openMortgageDialog, [&](HeadlessDialog& d) {
+        d.type(kAmountField, "300000");
+        d.type(kDownPaymentField, "60000");
+        d.type(kRateField, "2000"); // no range check here
+        d.type(kExtraPrincipalField, "100000.01");
+        d.click(kAcceleratedAnalysisButton);
+        EXPECT_EQ(ui.dialogsRun.size(), 1u);
+        d.type(kExtraPrincipalField, "250");
+        ui.dialogScripts.push_back([&](HeadlessDialog& analysis) {
+            seen = session.calculators.accelerated;
+            analysis.closeBox();
+        });
+        d.click(kAcceleratedAnalysisButton);
+        d.click(kIdCancel);
+    });
+    EXPECT_EQ(ui.dialogsRun, (std::vector<std::string>{"mortgage", "accel"}));
+    EXPECT_EQ(ui.boxes,
+              std::vector<MessageBox>{stopBox(kExtraMessage, "Additional Monthly Amount Error")});
+    EXPECT_EQ(seen.loanAmount, 240000.0f);
+    EXPECT_EQ(seen.years, 30);
+    EXPECT_EQ(seen.yearsLeft, 30 - (55 - 48)); // the mortgage started before the plan
+    EXPECT_EQ(seen.rate, 2000.0f);
+    EXPECT_EQ(seen.additional, 250.0f);
+    EXPECT_EQ(slot(0).amount, 320000.0f); // the analysis stores nothing in the event
 }
 
 TEST_F(MortgageTest, TakesTheCalculatorsHandOverOnce) {
