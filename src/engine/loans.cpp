@@ -39,6 +39,15 @@ void amountLine(Session& session, int eventIndex, const char* format, double amo
     EmitScheduleLine(session, line, eventIndex);
 }
 
+// A line with one amount and no description.
+void moneyLine(Session& session, int eventIndex, const char* format, double amount) {
+    if (!scheduleTextWanted(session))
+        return;
+    char line[256];
+    std::snprintf(line, sizeof line, format, money(amount).text);
+    EmitScheduleLine(session, line, eventIndex);
+}
+
 void totalsLine(Session& session, int eventIndex, const FinancialEvent& e) {
     if (!scheduleTextWanted(session))
         return;
@@ -103,11 +112,7 @@ void payPropertyTaxes(Session& session, int eventIndex, const FinancialEvent& e)
         for (std::int64_t year = 0; year < years; ++year)
             tax = static_cast<float>(tax * (1 + run.runInflationRate * 0.01));
     }
-    if (scheduleTextWanted(session)) {
-        char line[256];
-        std::snprintf(line, sizeof line, "  Withdraw %s for property taxes", money(tax).text);
-        EmitScheduleLine(session, line, eventIndex);
-    }
+    moneyLine(session, eventIndex, "  Withdraw %s for property taxes", tax);
     run.flows.propertyTaxes += tax;
     run.flows.taxes += tax;
     withdrawFor(session, eventIndex, tax);
@@ -152,11 +157,7 @@ void sell(Session& session, int eventIndex, FinancialEvent& e) {
                                (static_cast<double>(value) - e.amount)));
         addTo(t.assetTotal, static_cast<double>(e.principalPaid) - principal);
         amountLine(session, eventIndex, "  %s - Sold property for %s", value);
-        if (scheduleTextWanted(session)) {
-            char line[256];
-            std::snprintf(line, sizeof line, "     Selling expenses = %s", money(expenses).text);
-            EmitScheduleLine(session, line, eventIndex);
-        }
+        moneyLine(session, eventIndex, "     Selling expenses = %s", expenses);
         if (value > e.amount) {
             const double gain = static_cast<double>(value) - remaining - expenses;
             addTo(run.flows.totalIncoming, gain);
@@ -180,10 +181,9 @@ void sell(Session& session, int eventIndex, FinancialEvent& e) {
         }
     }
     if (!isPaidOff(e)) {
-        amountLine(session, eventIndex,
-                   e.kind == kMortgage ? "   Paid off mortgage with %s"
-                                       : "   Paid off loan with %s",
-                   remaining);
+        moneyLine(session, eventIndex,
+                  e.kind == kMortgage ? "   Paid off mortgage with %s" : "   Paid off loan with %s",
+                  remaining);
         e.oneTime = 1;
         withdrawFor(session, eventIndex, remaining);
         if (e.principalPaid < principal)
