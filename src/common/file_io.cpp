@@ -46,9 +46,12 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
 }
 
 // A new file beside `path` with the permissions of the file it will replace (or those a new
-// file gets); -1 when it cannot be made.
+// file gets); -1 when it cannot be made. Its name is short and in the target's folder, so
+// that a long file name still leaves room and the rename never crosses file systems.
 int createBeside(const std::string& path, std::string& temp) {
-    temp = path + ".XXXXXX";
+    const std::size_t slash = path.rfind('/');
+    temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+           ".velmora-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return -1;
