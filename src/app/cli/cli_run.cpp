@@ -9,6 +9,7 @@
 #include "cli/cli_context.h"
 #include "engine/export_rows.h"
 #include "engine/run.h"
+#include "model/export_file.h"
 #include "model/scenario.h"
 
 namespace velmora::cli {
@@ -72,11 +73,11 @@ int exportCommand(CliContext& context, const std::string& in, const std::string&
     syncInitialValues(session.scenario);
     const bool comma = !csv.empty();
     const std::string& out = comma ? csv : tab;
-    std::FILE* file = std::fopen(out.c_str(), "w");
-    if (file == nullptr)
-        return fail("cannot open " + out);
-    writeExportHeader(session, file, comma);
-    session.exportFile = file;
+    FilePtr file = openExportFile(session, out);
+    if (!file)
+        return kExitFailure; // declined, or its message is out
+    writeExportHeader(session, file.get(), comma);
+    session.exportFile = file.release();
     (comma ? session.exportCsvActive : session.exportTabActive) = true;
     const int ran = RunScenario(session, 0);
     session.exportTabActive = false;
