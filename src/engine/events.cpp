@@ -45,8 +45,16 @@ float recurringAmount(RunState& run, FinancialEvent& e) {
 void writeEventWorkLine(Session& session, int eventIndex, const FinancialEvent& e) {
     const RunState& run = session.run;
     if (run.files.big != nullptr && run.currentAge >= run.outputStartAge)
-        std::fprintf(run.files.big, "%5.1f\t%s\t%d\t%13.2f\n", static_cast<double>(run.currentAge),
-                     eventText(session, eventIndex), e.kind, static_cast<double>(e.currentValue));
+        TextLine()
+            .fixed(run.currentAge, 5, 1)
+            .add("\t")
+            .add(eventText(session, eventIndex))
+            .add("\t")
+            .integer(e.kind)
+            .add("\t")
+            .fixed(e.currentValue, 13, 2)
+            .add("\n")
+            .writeTo(run.files.big);
 }
 
 // The year of a one-time event, or of a transfer of everything.

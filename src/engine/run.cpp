@@ -291,14 +291,14 @@ void writeScheduleRow(Session& session, const Dashes& before, const Dashes& afte
     }
     if (!scheduleTextWanted(session))
         return;
-    char line[512];
     EmitScheduleLine(session, before.text, kTagOtherLine);
-    std::snprintf(line, sizeof line, "%-5.1f\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s",
-                  static_cast<double>(labelAge), money13(t.investmentTotal).text,
-                  money13(t.taxFreeTotal).text, money13(t.retirementTotal).text,
-                  money13(t.assetTotal).text, money13(t.equityTotal).text,
-                  money13(t.liabilities).text, money13(t.netWorth).text);
-    EmitScheduleLine(session, line, kTagOtherLine);
+    // "%-5.1f\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s\t%15s"
+    TextLine line;
+    line.fixed(labelAge, 5, 1, true);
+    for (const float value : {t.investmentTotal, t.taxFreeTotal, t.retirementTotal, t.assetTotal,
+                              t.equityTotal, t.liabilities, t.netWorth})
+        line.add("\t").padded(money13(value).text, 15);
+    EmitScheduleLine(session, line.c_str(), kTagOtherLine);
     EmitScheduleLine(session, after.text, kTagOtherLine);
 }
 

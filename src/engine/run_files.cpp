@@ -207,10 +207,13 @@ void writeStartOfYearRecords(Session& session, float plotAge) {
                            t.retirementTotal + t.equityTotal + t.assetTotal - t.liabilities);
     if (std::FILE* plot = run.files.plot) {
         for (const Account& a : accounts)
-            std::fprintf(plot, "%.2f\n", static_cast<double>(a.workingAmount));
-        std::fprintf(plot, "%.1f %.2f %.2f %.2f %.2f %.2f %.2f ", static_cast<double>(plotAge),
-                     double(t.investmentTotal), double(t.taxFreeTotal), double(t.retirementTotal),
-                     double(assets), double(t.equityTotal), double(netWorth));
+            TextLine().fixed(a.workingAmount, 0, 2).add("\n").writeTo(plot);
+        TextLine line;
+        line.fixed(plotAge, 0, 1).add(" ");
+        for (const float value : {t.investmentTotal, t.taxFreeTotal, t.retirementTotal, assets,
+                                  t.equityTotal, netWorth})
+            line.fixed(value, 0, 2).add(" ");
+        line.writeTo(plot);
     }
     if (run.yearIndex < 0 || run.yearIndex >= kMaxResultRows)
         return;

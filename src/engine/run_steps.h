@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "model/records.h"
 
@@ -32,6 +33,29 @@ void RateText(char* out, std::size_t size, const char* prefix, double rate);
 
 // "%5.1f\t%s\t%13.2f\n" to a work file, when it is open.
 void writeWorkLine(std::FILE* file, float age, const char* name, double amount);
+
+// A line put together piece by piece, each piece as its printf conversion would print it;
+// the lines written most often are made this way, which costs far less than printf. What
+// does not fit is cut.
+class TextLine {
+public:
+    TextLine() { text_[0] = '\0'; }
+    TextLine(const TextLine&) = delete;
+    TextLine& operator=(const TextLine&) = delete;
+
+    TextLine& add(std::string_view text);
+    // "%*.*f" of value, or "%-*.*f" with leftAlign.
+    TextLine& fixed(double value, int width, int precision, bool leftAlign = false);
+    TextLine& integer(int value);
+    // "%*s" of text, or "%-*s" with leftAlign.
+    TextLine& padded(std::string_view text, int width, bool leftAlign = false);
+    const char* c_str() const { return text_; }
+    void writeTo(std::FILE* file) const;
+
+private:
+    char text_[512];
+    std::size_t size_ = 0;
+};
 
 // ---- Accounts
 

@@ -1,9 +1,11 @@
 // Schedule text: the one path by which a run writes its lines, the money and rate texts of
 // those lines, and the lines of the work files.
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
+#include "common/fixed_text.h"
 #include "common/money_text.h"
 #include "engine/run_steps.h"
 #include "shell/session.h"
@@ -70,28 +72,78 @@ void EmitScheduleLine(Session& session, const char* text, int tag) {
 
 MoneyText money(double value) {
     MoneyText m;
-    std::snprintf(m.text, sizeof m.text, "%-11.2f", value);
+    printFixed(m.text, sizeof m.text, value, 11, 2, true);
     FormatDollars(m.text, sizeof m.text);
     return m;
 }
 
 MoneyText money13(double value) {
     MoneyText m;
-    std::snprintf(m.text, sizeof m.text, "%-13.2f", value);
+    printFixed(m.text, sizeof m.text, value, 13, 2, true);
     FormatDollars(m.text, sizeof m.text);
     return m;
 }
 
 void RateText(char* out, std::size_t size, const char* prefix, double rate) {
     char number[64];
-    std::snprintf(number, sizeof number, "%-7.2f", rate);
+    printFixed(number, sizeof number, rate, 7, 2, true);
     squeezeNumberText(number);
     std::snprintf(out, size, "%s%s%%", prefix, number);
 }
 
 void writeWorkLine(std::FILE* file, float age, const char* name, double amount) {
     if (file != nullptr)
-        std::fprintf(file, "%5.1f\t%s\t%13.2f\n", static_cast<double>(age), name, amount);
+        TextLine()
+            .fixed(age, 5, 1)
+            .add("\t")
+            .add(name)
+            .add("\t")
+            .fixed(amount, 13, 2)
+            .add("\n")
+            .writeTo(file);
+}
+
+TextLine& TextLine::add(std::string_view text) {
+    const std::size_t room = sizeof text_ - 1 - size_;
+    const std::size_t take = text.size() < room ? text.size() : room;
+    std::memcpy(text_ + size_, text.data(), take);
+    size_ += take;
+    text_[size_] = '\0';
+    return *this;
+}
+
+TextLine& TextLine::fixed(double value, int width, int precision, bool leftAlign) {
+    size_ += printFixed(text_ + size_, sizeof text_ - size_, value, width, precision, leftAlign);
+    return *this;
+}
+
+TextLine& TextLine::integer(int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return add({digits, static_cast<std::size_t>(end - digits)});
+}
+
+TextLine& TextLine::padded(std::string_view text, int width, bool leftAlign) {
+    const std::size_t padding = width > 0 && static_cast<std::size_t>(width) > text.size()
+                                    ? static_cast<std::size_t>(width) - text.size()
+                                    : 0;
+    static constexpr char kBlanks[] = "                                        ";
+    for (std::size_t left = leftAlign ? 0 : padding; left > 0;) {
+        const std::size_t take = left < sizeof kBlanks - 1 ? left : sizeof kBlanks - 1;
+        add({kBlanks, take});
+        left -= take;
+    }
+    add(text);
+    for (std::size_t right = leftAlign ? padding : 0; right > 0;) {
+        const std::size_t take = right < sizeof kBlanks - 1 ? right : sizeof kBlanks - 1;
+        add({kBlanks, take});
+        right -= take;
+    }
+    return *this;
+}
+
+void TextLine::writeTo(std::FILE* file) const {
+    std::fwrite(text_, 1, size_, file);
 }
 
 bool isLiquid(int type) {

@@ -52,11 +52,10 @@ int firstInvestmentPosition(const Session& session) {
 void reportPayment(Session& session, int position, double x, float age, int tag) {
     RunState& run = session.run;
     const char* name = run.accountName[static_cast<std::size_t>(position)].data();
-    if (run.showDetailedResults && scheduleTextWanted(session)) {
-        char line[256];
-        std::snprintf(line, sizeof line, "      %s from %s", money(x).text, name);
-        EmitScheduleLine(session, line, tag);
-    }
+    if (run.showDetailedResults && scheduleTextWanted(session))
+        EmitScheduleLine(
+            session, TextLine().add("      ").add(money(x).text).add(" from ").add(name).c_str(),
+            tag);
     writeWorkLine(run.files.out, age, name, x);
 }
 

@@ -276,10 +276,12 @@ void accountSummary(Session& session) {
     EmitScheduleLine(session, "End Of Year Account Summary:", kTagOtherLine);
     const auto accounts = usedAccounts(session.scenario.accounts);
     for (std::size_t p = 0; p < accounts.size(); ++p) {
-        char line[128];
-        std::snprintf(line, sizeof line, "  %s=%-20s", session.run.accountName[p].data(),
-                      money13(accounts[p].workingAmount).text);
-        EmitScheduleLine(session, line, kTagOtherLine);
+        TextLine line;
+        line.add("  ")
+            .add(session.run.accountName[p].data())
+            .add("=")
+            .padded(money13(accounts[p].workingAmount).text, 20, true);
+        EmitScheduleLine(session, line.c_str(), kTagOtherLine);
     }
 }
 
@@ -346,21 +348,35 @@ void WritePlotFlows(Session& session) {
             record[kYearTotalIncoming + k] = flows[k];
     }
     if (std::FILE* plot = run.files.plot) {
-        std::fprintf(plot, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n",
-                     double(flows[0]), double(flows[1]), double(flows[2]), double(flows[3]),
-                     double(flows[4]), double(flows[5]), double(flows[6]), double(flows[7]),
-                     double(flows[8]), double(flows[9]), double(flows[10]), double(flows[11]),
-                     double(flows[12]));
+        TextLine line;
+        for (std::size_t k = 0; k < 13; ++k)
+            line.add(k == 0 ? "" : " ").fixed(flows[k], 0, 2);
+        line.add("\n").writeTo(plot);
     }
     if (std::FILE* big = run.files.big) {
-        const auto age = static_cast<double>(run.currentAge);
-        std::fprintf(big, "%5.1f\t%s\t2\t%13.2f\n", age, "Interest Earned",
-                     static_cast<double>(f.taxableIncome) + f.nonTaxableIncome);
-        std::fprintf(big, "%5.1f\t%s\t2\t%13.2f\n", age, "Equity", double(f.propertySales));
-        std::fprintf(big, "%5.1f\t%s\t2\t%13.2f\n", age, "Appreciation", double(f.appreciation));
-        std::fprintf(big, "%5.1f\t%s\t6\t%13.2f\n", age, "Taxes", double(f.taxes));
-        std::fprintf(big, "%5.1f\t%s\t6\t%13.2f\n", age, "Interest Paid", double(f.interestPaid));
-        std::fprintf(big, "%5.1f\t%s\t6\t%13.2f\n", age, "Penalties", double(f.penalties));
+        struct Flow {
+            const char* name;
+            const char* kind;
+            double amount;
+        };
+        const Flow lines[] = {
+            {"Interest Earned", "2", static_cast<double>(f.taxableIncome) + f.nonTaxableIncome},
+            {"Equity", "2", f.propertySales},
+            {"Appreciation", "2", f.appreciation},
+            {"Taxes", "6", f.taxes},
+            {"Interest Paid", "6", f.interestPaid},
+            {"Penalties", "6", f.penalties}};
+        for (const Flow& flow : lines)
+            TextLine()
+                .fixed(run.currentAge, 5, 1)
+                .add("\t")
+                .add(flow.name)
+                .add("\t")
+                .add(flow.kind)
+                .add("\t")
+                .fixed(flow.amount, 13, 2)
+                .add("\n")
+                .writeTo(big);
     }
 }
 
