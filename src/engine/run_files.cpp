@@ -34,7 +34,7 @@ std::FILE* openRunFile(RunState& run, const char* name, int slot) {
     return file;
 }
 
-enum FileSlot { kScheduleSlot, kPlotSlot, kBigSlot, kOutSlot, kInSlot, kExportSlot };
+enum FileSlot { kScheduleSlot, kPlotSlot, kBigSlot, kOutSlot, kInSlot };
 
 void writeEventList(Session& session, std::FILE* file) {
     FileLineSink sink(file);

@@ -95,7 +95,7 @@ struct RunFiles {
 };
 
 inline constexpr std::size_t kRunFileBufferSize = 1 << 16;
-inline constexpr int kRunFileCount = 6;
+inline constexpr int kRunFileCount = 5; // schedule, plot and the three work files
 
 struct RunState {
     // How this run writes: its mode, whether it only fills the result series, and the

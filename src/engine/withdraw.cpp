@@ -79,7 +79,9 @@ void Withdraw(Session& session, float principalPart, float age, int eventIndex, 
             char line[512];
             std::snprintf(line, sizeof line,
                           "  %s - Withdraw %s for monthly payments - principal=%s interest=%s",
-                          run.eventText[static_cast<std::size_t>(eventIndex)].data(),
+                          eventIndex >= 0 && eventIndex < kMaxEvents
+                              ? run.eventText[static_cast<std::size_t>(eventIndex)].data()
+                              : "",
                           money(amount * yf).text, money(principalPart * yf).text,
                           money((static_cast<double>(amount) - principalPart) * yf).text);
             EmitScheduleLine(session, line, tag);
