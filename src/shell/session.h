@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "calculators/calculator_state.h"
 #include "engine/random_rates.h"
 #include "engine/run_results.h"
 #include "engine/run_state.h"
@@ -116,6 +117,8 @@ public:
     std::array<std::string, kRecentFileCount> recentFiles;
 
     MortgageHandOver mortgageHandOver;
+    // The calculators' fields and options, kept while the program runs.
+    CalculatorState calculators;
 
     // Seed of the random rates, taken from the clock at start-up, and the generator it
     // seeded; runs do not reseed it (setRandomSeed in engine/run.h does).
