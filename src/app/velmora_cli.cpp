@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     app.add_flag("--yes", context.yes, "Answer Yes to the program's questions (default: No)");
 
     addScenarioCommands(app, context);
+    addAccountCommands(app, context);
 
     try {
         app.parse(argc, argv);
