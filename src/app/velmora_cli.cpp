@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Velmora Retirement and Financial Planner, command-line edition"};
     app.require_subcommand(1);
     app.fallthrough();
-    app.add_option("-C", context.workingFolder, "Work in folder DIR (fixed file names are relative to it)")
+    app.add_option("-C", context.workingFolder,
+                   "Work in folder DIR (fixed file names are relative to it)")
         ->option_text("DIR");
     app.add_option("--today", context.today, "Take this date as today (YYYY-MM-DD)")
         ->option_text("DATE");
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
 
     addScenarioCommands(app, context);
     addAccountCommands(app, context);
+    addEventCommands(app, context);
 
     try {
         app.parse(argc, argv);

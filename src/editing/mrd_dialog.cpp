@@ -1,6 +1,7 @@
 #include "editing/mrd_dialog.h"
 
 #include <array>
+#include <utility>
 
 #include "common/money_text.h"
 #include "common/number_checks.h"
@@ -8,6 +9,7 @@
 #include "common/text_format.h"
 #include "editing/accounts_list.h"
 #include "model/scenario.h"
+#include "shell/event_table.h"
 #include "shell/session.h"
 
 namespace velmora {
@@ -265,18 +267,14 @@ int openMrdTableDialog(Session& session, int table) {
 }
 
 void addMrdMarkersInUse(Session& session) {
-    Scenario& s = session.scenario;
-    // While an event is edited in place the table's true length is the saved count.
-    int& count = session.editInPlace ? session.savedEventCount : session.eventCountLive;
-    for (int table = 1; table <= kMrdTableCount; ++table) {
-        bool used = false;
-        for (const Account& a : usedAccounts(s.accounts))
-            used = used || mrdTableOf(s.extras, a) == table;
-        if (used && !addMrdMarker(s, count, table)) {
-            showEventLimit(session.ui);
-            return;
-        }
+    if (!session.editInPlace) {
+        regenerateMrdMarkers(session);
+        return;
     }
+    // While an event is edited in place the table's true length is the saved count.
+    std::swap(session.eventCountLive, session.savedEventCount);
+    regenerateMrdMarkers(session);
+    std::swap(session.eventCountLive, session.savedEventCount);
 }
 
 } // namespace velmora
