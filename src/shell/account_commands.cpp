@@ -11,6 +11,7 @@
 #include "editing/mrd_dialog.h"
 #include "model/scenario.h"
 #include "model/scenario_file.h"
+#include "shell/file_commands.h"
 #include "shell/session.h"
 
 namespace velmora {
@@ -131,13 +132,6 @@ bool newFromFileCommand(Session& session, bool comma) {
     if (!path)
         return false;
     return createAccountsFromFile(session, *path, comma);
-}
-
-bool newByHandCommand(Session& session) {
-    if (!createNewScenarioFile(session))
-        return false;
-    resetForNewByHand(session.scenario);
-    return true;
 }
 
 bool importAccountDataCommand(Session& session) {

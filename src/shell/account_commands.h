@@ -1,8 +1,8 @@
 #pragma once
 // The File and Edit menu commands on accounts and their settings, as operations the window
 // calls: New (1), Import Account Data (13), Re-Index Accounts (14), New from a tab or comma
-// file or by hand (441-443), Update Accounts (444, 445), Asset Allocation Withdrawal Options
-// (888) and Minimum Required Distribution (889).
+// file (441, 442), Update Accounts (444, 445), Asset Allocation Withdrawal Options (888) and
+// Minimum Required Distribution (889). New by hand (443) is one of the file commands.
 
 namespace velmora {
 
@@ -14,8 +14,6 @@ bool newScenarioCommand(Session& session);
 bool reindexAccountsCommand(Session& session);
 // 441, 442: a new scenario whose accounts come from a tab- or comma-delimited file.
 bool newFromFileCommand(Session& session, bool comma);
-// 443: a new scenario whose accounts the user adds by hand.
-bool newByHandCommand(Session& session);
 // 13: the "Update Accounts From a File" choice, then 444 or 445.
 bool importAccountDataCommand(Session& session);
 // 444, 445: the accounts' amounts from a tab- or comma-delimited file.
