@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/effective_rate.h"
 #include "common/number_checks.h"
 #include "common/text_format.h"
 #include "editing/accounts_list.h"
@@ -149,6 +150,10 @@ void AccountDialog::command(Controls& d, int id, Notification notification) {
             }
         }
         break;
+    case kCalculateRate:
+        // Its "Use This Effective Yearly Rate" fills the rate field.
+        openEffectiveRateCalculator(session_, {&d, kRate});
+        break;
     case kIdOk:
         ok(d);
         break;
@@ -253,6 +258,7 @@ DialogTemplate accountInfoTemplate() {
         {kAmount, K::Edit, "", 90, 24, 80, 12},
         {kStatic, K::Label, "Effective Yearly Rate", 10, 42, 78, 8},
         {kRate, K::Edit, "", 90, 40, 50, 12},
+        {kCalculateRate, K::Button, "Calculate Effective Yearly Rate", 150, 39, 120, 14},
         {kStatic, K::Label, "Random Minimum Rate", 10, 58, 78, 8},
         {kRandomMin, K::Edit, "", 90, 56, 50, 12},
         {kStatic, K::Label, "Random Maximum Rate", 10, 74, 78, 8},

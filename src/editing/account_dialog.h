@@ -25,6 +25,7 @@ inline constexpr int kAssetAllocationBox = 112;
 inline constexpr int kMrdTable1Box = 113; // tables 2 and 3 follow
 inline constexpr int kMrdTable2Box = 114;
 inline constexpr int kMrdTable3Box = 115;
+inline constexpr int kCalculateRate = 116; // "Calculate Effective Yearly Rate"
 inline constexpr int kHelpContext = 518;
 } // namespace account_info
 

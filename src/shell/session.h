@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/calculator_state.h"
 #include "model/scenario.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
@@ -121,6 +122,8 @@ public:
     std::array<std::string, kRecentFileCount> recentFiles;
 
     MortgageHandOver mortgageHandOver;
+    // The calculators' fields and options, kept while the program runs.
+    CalculatorState calculators;
 
     // Command-line word "LOXQ": Print Preview stays in the menu and the account list shows IDs.
     bool previewEnabled = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "accounts_test_support.h"
+#include "calculators/effective_rate.h"
 #include "common/text_format.h"
 #include "editing/account_dialog.h"
 #include "model/scenario.h"
@@ -476,6 +477,25 @@ TEST_F(AccountDialogTest, CancelRepairsANegativeCount) {
     });
     EXPECT_FALSE(editAccount(t.session, 0));
     EXPECT_EQ(table.accountCount, 0);
+}
+
+TEST_F(AccountDialogTest, TheEffectiveRateCalculatorFillsTheRate) {
+    script([&](HeadlessDialog& d) {
+        d.click(kCalculateRate);
+        // 12 % compounded monthly: (1 + 0.01)^12 - 1.
+        EXPECT_EQ(d.text(kRate).substr(0, 7), "12.6825");
+        d.click(kIdOk);
+    });
+    script([](HeadlessDialog& calculator) {
+        EXPECT_EQ(calculator.dialogTemplate().name, "effective");
+        calculator.type(kErNominal, "12");
+        calculator.click(kErMonthly);
+        calculator.click(kErUseRate);
+        calculator.click(kIdOk);
+    });
+    EXPECT_TRUE(editAccount(t.session, 0));
+    EXPECT_NEAR(account(0).rate, 12.6825, 0.0001);
+    EXPECT_EQ(t.ui.dialogsRun, (std::vector<std::string>{"accountinfo", "effective"}));
 }
 
 TEST_F(AccountDialogTest, Help) {

@@ -61,5 +61,6 @@ bool loadScenario(CliContext& context, const std::string& path);
 void addScenarioCommands(CLI::App& app, CliContext& context);
 void addAccountCommands(CLI::App& app, CliContext& context);
 void addEventCommands(CLI::App& app, CliContext& context);
+void addCalcCommands(CLI::App& app, CliContext& context);
 
 } // namespace velmora::cli
