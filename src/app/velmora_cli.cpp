@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     addScenarioCommands(app, context);
     addAccountCommands(app, context);
     addEventCommands(app, context);
+    addRunCommands(app, context);
     addCalcCommands(app, context);
 
     try {

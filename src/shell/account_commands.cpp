@@ -1,6 +1,7 @@
 #include "shell/account_commands.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,10 @@
 #include "editing/accounts_list.h"
 #include "editing/asset_allocation_dialog.h"
 #include "editing/mrd_dialog.h"
+#include "engine/export_rows.h"
+#include "engine/run.h"
+#include "engine/run_state.h"
+#include "model/export_file.h"
 #include "model/scenario.h"
 #include "model/scenario_file.h"
 #include "shell/file_commands.h"
@@ -35,6 +40,29 @@ FileDialog commaImportDialog(const char* title) {
              {"All Files (*.*)", "*.*"}},
             "csv",
             true};
+}
+
+// A run as the Results folder makes it.
+void runScenarioForResults(Session& session) {
+    syncInitialValues(session.scenario);
+    RunScenario(session, kRunToWindow);
+}
+
+std::optional<std::string> chooseExportFile(Session& session, bool comma) {
+    const FileDialog dialog = comma ? FileDialog{"Export Results To a Comma-delimited File (*.CSV)",
+                                                 {{"Export CSV Files (*.CSV)", "*.csv"},
+                                                  {"Text Files (*.TXT)", "*.txt"},
+                                                  {"'123' Files (*.PRN)", "*.prn"},
+                                                  {"All Files (*.*)", "*.*"}},
+                                                 "csv",
+                                                 false}
+                                    : FileDialog{"Export Results To a Tab-delimited File (*.VME)",
+                                                 {{"Export Tab Files (*.VME)", "*.vme"},
+                                                  {"Text Files (*.TXT)", "*.txt"},
+                                                  {"All Files (*.*)", "*.*"}},
+                                                 "vme",
+                                                 false};
+    return session.ui.saveFileName(dialog);
 }
 
 // The Asset Allocation event and the MRD marker are edited where they are, when one exists.
@@ -68,6 +96,7 @@ bool finishSettingsEvent(Session& session, bool stored) {
         break;
     case 3:
         session.resultsStale = true;
+        runScenarioForResults(session);
         break;
     default:
         session.currentFolder = 4;
@@ -156,9 +185,44 @@ bool updateAccountsCommand(Session& session, bool comma) {
     const bool updated = updateAccountsFromFile(session, *path, comma);
     session.scenarioModified = true;
     session.resultsStale = true;
-    if (session.currentFolder == 3 || session.currentFolder == 0)
+    if (session.currentFolder == 3 || session.currentFolder == 0) {
+        runScenarioForResults(session);
         session.currentFolder = 3;
+    }
     return updated;
+}
+
+bool exportAccountResultsCommand(Session& session) {
+    switch (chooseAccountOperation(session, AccountChoiceDialog::Export)) {
+    case 0:
+        return exportAccountsCommand(session, false);
+    case 1:
+        return exportAccountsCommand(session, true);
+    default:
+        return false;
+    }
+}
+
+bool exportAccountsCommand(Session& session, bool comma) {
+    const std::optional<std::string> path = chooseExportFile(session, comma);
+    if (!path)
+        return false;
+    FilePtr file = openExportFile(session, *path);
+    if (!file)
+        return false;
+    writeExportHeader(session, file.get(), comma);
+    // The run writes a row per reported year and closes the file.
+    session.exportFile = file.release();
+    (comma ? session.exportCsvActive : session.exportTabActive) = true;
+    syncInitialValues(session.scenario);
+    const bool ran = RunScenario(session, kRunToWindow) == 1;
+    session.exportTabActive = false;
+    session.exportCsvActive = false;
+    if (session.exportFile != nullptr) {
+        std::fclose(session.exportFile);
+        session.exportFile = nullptr;
+    }
+    return ran;
 }
 
 bool assetAllocationCommand(Session& session) {

@@ -1,8 +1,9 @@
 #pragma once
 // The File and Edit menu commands on accounts and their settings, as operations the window
-// calls: New (1), Import Account Data (13), Re-Index Accounts (14), New from a tab or comma
-// file (441, 442), Update Accounts (444, 445), Asset Allocation Withdrawal Options (888) and
-// Minimum Required Distribution (889). New by hand (443) is one of the file commands.
+// calls: New (1), Export Account Results (12), Import Account Data (13), Re-Index Accounts
+// (14), New from a tab or comma file (441, 442), Update Accounts (444, 445), Export (446,
+// 447), Asset Allocation Withdrawal Options (888) and Minimum Required Distribution (889).
+// New by hand (443) is one of the file commands.
 
 namespace velmora {
 
@@ -18,6 +19,10 @@ bool newFromFileCommand(Session& session, bool comma);
 bool importAccountDataCommand(Session& session);
 // 444, 445: the accounts' amounts from a tab- or comma-delimited file.
 bool updateAccountsCommand(Session& session, bool comma);
+// 12: the "Export Accounts to a File" choice, then 446 or 447.
+bool exportAccountResultsCommand(Session& session);
+// 446, 447: the header line, then a run that writes one row per reported year.
+bool exportAccountsCommand(Session& session, bool comma);
 // 888, 889: the Asset Allocation and MRD options; an existing event of their kind is edited
 // in place.
 bool assetAllocationCommand(Session& session);

@@ -230,8 +230,9 @@ TEST_F(UpdateCommandTest, ImportAccountDataChoosesTheCommaFile) {
     EXPECT_FLOAT_EQ(s.accounts.accounts[0].amount, 1500.0f);
     EXPECT_FLOAT_EQ(s.accounts.accounts[1].amount, 2500.0f);
     EXPECT_TRUE(t.session.scenarioModified);
-    EXPECT_TRUE(t.session.resultsStale);
-    // With the Summary showing, the Results come to the front to run again.
+    // With the Summary showing, the scenario runs again and the Results come to the front.
+    EXPECT_FALSE(t.session.resultsStale);
+    EXPECT_GT(t.session.results.yearCount, 0);
     EXPECT_EQ(t.session.currentFolder, 3);
 }
 
@@ -244,6 +245,9 @@ TEST_F(UpdateCommandTest, UpdateFromATabFileKeepsTheFolder) {
     EXPECT_EQ(t.ui.fileDialogs[0].title, "Update Accounts From a Tab File");
     EXPECT_FLOAT_EQ(s.accounts.accounts[1].amount, 30.0f);
     EXPECT_EQ(t.session.currentFolder, 1);
+    // The Results are not on view: the run waits for them.
+    EXPECT_TRUE(t.session.resultsStale);
+    EXPECT_EQ(t.session.results.yearCount, 0);
 }
 
 TEST_F(UpdateCommandTest, GuardedWhileAToolWindowIsOpen) {
@@ -254,6 +258,97 @@ TEST_F(UpdateCommandTest, GuardedWhileAToolWindowIsOpen) {
     EXPECT_TRUE(t.ui.fileDialogs.empty());
     EXPECT_TRUE(t.ui.dialogsRun.empty());
     EXPECT_FALSE(t.session.scenarioModified);
+}
+
+// ---- Export Account Results
+
+// Bonds grows 10 % a year in a Tax Free account; Cash stays. Cash comes first by access order.
+constexpr const char* kExportScenario = R"({
+  "header": {"startAge": 60.0, "endAge": 62.0},
+  "accounts": {
+    "accounts": [
+      {"name": "Bonds", "accessOrder": "B", "amount": 1000.0, "rate": 10.0, "type": 4,
+       "id": 0, "slot": 0},
+      {"name": "Cash, spare", "accessOrder": "A", "amount": 500.25, "rate": 0.0, "type": 2,
+       "id": 1, "slot": 1}
+    ],
+    "nextAccountId": 2
+  }
+})";
+
+struct ExportTest : CommandTest {
+    TempDir dir;
+    void SetUp() override { ASSERT_TRUE(testing::loadJsonScenario(t.session, kExportScenario)); }
+    void expectExportDone() {
+        EXPECT_FALSE(t.session.exportTabActive);
+        EXPECT_FALSE(t.session.exportCsvActive);
+        EXPECT_EQ(t.session.exportFile, nullptr);
+    }
+};
+
+TEST_F(ExportTest, TabFile) {
+    t.ui.fileNames = {std::string("out.vme")};
+    EXPECT_TRUE(exportAccountsCommand(t.session, false));
+    ASSERT_EQ(t.ui.fileDialogs.size(), 1u);
+    const FileDialog& dialog = t.ui.fileDialogs[0];
+    EXPECT_EQ(dialog.title, "Export Results To a Tab-delimited File (*.VME)");
+    EXPECT_EQ(dialog.defaultExtension, "vme");
+    ASSERT_EQ(dialog.filters.size(), 3u);
+    EXPECT_EQ(dialog.filters[0].label, "Export Tab Files (*.VME)");
+    EXPECT_EQ(dialog.filters[0].pattern, "*.vme");
+    EXPECT_EQ(dialog.filters[1].label, "Text Files (*.TXT)");
+    EXPECT_EQ(dialog.filters[2].label, "All Files (*.*)");
+    // Rows: age, Cash, Bonds (1000, 1000 x 1.1, 1000 x 1.1 x 1.1), equity, their total.
+    EXPECT_EQ(testing::readText("out.vme"), "Age\tCash, spare\tBonds\tEquity\tTotal\n"
+                                            "60.00\t500.25\t1000.00\t0.00\t1500.25\n"
+                                            "61.00\t500.25\t1100.00\t0.00\t1600.25\n"
+                                            "62.00\t500.25\t1210.00\t0.00\t1710.25\n");
+    EXPECT_TRUE(t.ui.boxes.empty());
+    expectExportDone();
+}
+
+TEST_F(ExportTest, CommaFileThroughTheChoice) {
+    script([](HeadlessDialog& d) {
+        d.click(kFirstChoice + 1);
+        d.click(kIdOk);
+    });
+    t.ui.fileNames = {std::string("out.csv")};
+    EXPECT_TRUE(exportAccountResultsCommand(t.session));
+    const FileDialog& dialog = t.ui.fileDialogs.at(0);
+    EXPECT_EQ(dialog.title, "Export Results To a Comma-delimited File (*.CSV)");
+    EXPECT_EQ(dialog.defaultExtension, "csv");
+    ASSERT_EQ(dialog.filters.size(), 4u);
+    EXPECT_EQ(dialog.filters[0].label, "Export CSV Files (*.CSV)");
+    EXPECT_EQ(dialog.filters[2].label, "'123' Files (*.PRN)");
+    const std::string text = testing::readText("out.csv");
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), "Age,\"Cash, spare\",Bonds,Equity,Total,\n");
+    EXPECT_NE(text.find("\n62.00,500.25,1210.00,0.00,1710.25\n"), std::string::npos);
+    // Export leaves the scenario as it was.
+    EXPECT_FALSE(t.session.scenarioModified);
+    expectExportDone();
+}
+
+TEST_F(ExportTest, AnExistingFileIsKeptWhenTheUserSaysNo) {
+    writeText("out.vme", "keep me");
+    t.ui.fileNames = {std::string("out.vme")};
+    t.ui.answers = {MessageAnswer::No};
+    EXPECT_FALSE(exportAccountsCommand(t.session, false));
+    EXPECT_EQ(t.ui.boxes,
+              (std::vector<MessageBox>{questionBox("out.vme exits - Overwrite anyway?",
+                                                   "FILE WARNING", MessageIcon::Stop)}));
+    EXPECT_EQ(testing::readText("out.vme"), "keep me");
+    EXPECT_EQ(t.session.results.yearCount, 0);
+    expectExportDone();
+}
+
+TEST_F(ExportTest, ACancelledFileDialogExportsNothing) {
+    t.ui.fileNames = {std::nullopt};
+    EXPECT_FALSE(exportAccountsCommand(t.session, true));
+    EXPECT_EQ(t.session.results.yearCount, 0);
+    script([](HeadlessDialog& d) { d.click(kIdCancel); });
+    EXPECT_FALSE(exportAccountResultsCommand(t.session));
+    EXPECT_EQ(t.ui.fileDialogs.size(), 1u);
+    expectExportDone();
 }
 
 // ---- Asset Allocation Withdrawal Options and Minimum Required Distribution
@@ -318,12 +413,21 @@ TEST_F(OptionsCommandTest, MrdOptionsEditTheMarkerInPlaceAndAddTheMissingOnes) {
     EXPECT_TRUE(mrdOptionsCommand(t.session));
     EXPECT_FALSE(t.session.editInPlace);
     ASSERT_EQ(t.session.eventCountLive, 3);
-    EXPECT_EQ(s.events[0].auxA, 2);
-    EXPECT_EQ(s.events[1].kind, kDeposit);
-    EXPECT_EQ(s.events[2].kind, kMrdMarker);
-    EXPECT_EQ(s.events[2].auxA, 1);
+    // One marker per table in use, the deposit kept (the run orders the table by age).
+    int markers[3] = {};
+    int deposits = 0;
+    for (int i = 0; i < 3; ++i) {
+        const FinancialEvent& e = s.events[static_cast<std::size_t>(i)];
+        if (e.kind == kMrdMarker && e.auxA >= 1 && e.auxA <= 2)
+            ++markers[e.auxA];
+        deposits += e.kind == kDeposit ? 1 : 0;
+    }
+    EXPECT_EQ(markers[1], 1);
+    EXPECT_EQ(markers[2], 1);
+    EXPECT_EQ(deposits, 1);
     // The Results page is showing: it runs again.
-    EXPECT_TRUE(t.session.resultsStale);
+    EXPECT_FALSE(t.session.resultsStale);
+    EXPECT_GT(t.session.results.yearCount, 0);
     EXPECT_EQ(t.session.currentFolder, 3);
 }
 

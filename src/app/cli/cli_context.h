@@ -61,6 +61,7 @@ bool loadScenario(CliContext& context, const std::string& path);
 void addScenarioCommands(CLI::App& app, CliContext& context);
 void addAccountCommands(CLI::App& app, CliContext& context);
 void addEventCommands(CLI::App& app, CliContext& context);
+void addRunCommands(CLI::App& app, CliContext& context);
 void addCalcCommands(CLI::App& app, CliContext& context);
 
 } // namespace velmora::cli
