@@ -354,6 +354,7 @@ TEST_F(ExportTest, ACancelledFileDialogExportsNothing) {
 // ---- Asset Allocation Withdrawal Options and Minimum Required Distribution
 
 struct OptionsCommandTest : CommandTest {
+    TempDir dir; // a run writes its files into the working folder
     void SetUp() override {
         ASSERT_TRUE(testing::loadJsonScenario(t.session, kBankAccounts));
         t.session.eventCountLive = 2;
