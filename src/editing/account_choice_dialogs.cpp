@@ -10,14 +10,14 @@ namespace {
 
 using account_choice_dialog::kFirstChoice;
 
-struct ChoiceSpec {
+struct ChoiceTexts {
     const char* name;
     const char* title;
     int helpContext;
     std::vector<const char*> choices;
 };
 
-ChoiceSpec specOf(AccountChoiceDialog which) {
+ChoiceTexts textsOf(AccountChoiceDialog which) {
     switch (which) {
     case AccountChoiceDialog::CreateNew:
         return {"newtab",
@@ -45,7 +45,7 @@ ChoiceSpec specOf(AccountChoiceDialog which) {
 class ChoiceDialog final : public DialogProc {
 public:
     ChoiceDialog(Session& session, AccountChoiceDialog which)
-        : session_(session), which_(which), spec_(specOf(which)) {}
+        : session_(session), which_(which), texts_(textsOf(which)) {}
 
     int chosen() const { return chosen_; }
 
@@ -73,16 +73,16 @@ public:
         } else if (id == kIdCancel) {
             d.end(kIdCancel);
         } else if (id == kIdHelp) {
-            session_.ui.showHelp(spec_.helpContext);
+            session_.ui.showHelp(texts_.helpContext);
         }
     }
 
 private:
-    int count() const { return static_cast<int>(spec_.choices.size()); }
+    int count() const { return static_cast<int>(texts_.choices.size()); }
 
     Session& session_;
     AccountChoiceDialog which_;
-    ChoiceSpec spec_;
+    ChoiceTexts texts_;
     int chosen_ = -1;
 };
 
@@ -90,15 +90,16 @@ private:
 
 DialogTemplate accountChoiceTemplate(AccountChoiceDialog which) {
     using K = ControlKind;
-    const ChoiceSpec spec = specOf(which);
+    const ChoiceTexts texts = textsOf(which);
     DialogTemplate t;
-    t.name = spec.name;
-    t.title = spec.title;
+    t.name = texts.name;
+    t.title = texts.title;
     t.width = 240;
-    const int rows = static_cast<int>(spec.choices.size());
+    const int rows = static_cast<int>(texts.choices.size());
     for (int i = 0; i < rows; ++i)
         t.controls.push_back({kFirstChoice + i, K::RadioButton,
-                              spec.choices[static_cast<std::size_t>(i)], 10, 10 + i * 16, 220, 10});
+                              texts.choices[static_cast<std::size_t>(i)], 10, 10 + i * 16, 220,
+                              10});
     const int y = 20 + rows * 16;
     t.controls.push_back({kIdOk, K::DefaultButton, "OK", 35, y, 50, 14});
     t.controls.push_back({kIdCancel, K::Button, "Cancel", 95, y, 50, 14});

@@ -11,13 +11,13 @@ namespace velmora {
 
 namespace {
 
-struct ColumnSpec {
+struct ColumnDef {
     const char* title;
     int weight; // of 540; 0: the width of `widthText`
     const char* widthText;
 };
 
-constexpr ColumnSpec kColumns[] = {
+constexpr ColumnDef kColumns[] = {
     {"Account", 106, nullptr},
     {"Group", 106, nullptr},
     {"P", 19, nullptr},
@@ -118,10 +118,10 @@ std::vector<AccountListColumn> accountListColumns(int listWidth, bool withIdColu
                                                   const TextWidth& textWidth) {
     std::vector<AccountListColumn> columns;
     int index = 0;
-    for (const ColumnSpec& spec : kColumns) {
+    for (const ColumnDef& column : kColumns) {
         AccountListColumn c;
-        c.title = spec.title;
-        c.width = spec.weight > 0 ? listWidth * spec.weight / 540 : textWidth(spec.widthText);
+        c.title = column.title;
+        c.width = column.weight > 0 ? listWidth * column.weight / 540 : textWidth(column.widthText);
         c.titleRight = index > kAssetAllocationColumn;
         c.cellRight = index > 5;
         columns.push_back(c);

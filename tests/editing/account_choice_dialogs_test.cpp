@@ -16,7 +16,7 @@ namespace {
 using account_choice_dialog::kFirstChoice;
 using testing::TestSession;
 
-struct Spec {
+struct Choices {
     AccountChoiceDialog which;
     const char *name, *title;
     std::vector<std::string> choices;
@@ -24,7 +24,7 @@ struct Spec {
     bool marks;
 };
 
-const Spec kSpecs[] = {
+const Choices kDialogs[] = {
     {AccountChoiceDialog::CreateNew,
      "newtab",
      "Create New Accounts",
@@ -49,64 +49,64 @@ const Spec kSpecs[] = {
 };
 
 TEST(AccountChoiceDialogs, TemplatesAndTheFirstChoice) {
-    for (const Spec& spec : kSpecs) {
-        SCOPED_TRACE(spec.name);
-        const DialogTemplate t = accountChoiceTemplate(spec.which);
-        EXPECT_EQ(t.name, spec.name);
-        EXPECT_EQ(t.title, spec.title);
-        for (std::size_t i = 0; i < spec.choices.size(); ++i) {
+    for (const Choices& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        const DialogTemplate t = accountChoiceTemplate(dialog.which);
+        EXPECT_EQ(t.name, dialog.name);
+        EXPECT_EQ(t.title, dialog.title);
+        for (std::size_t i = 0; i < dialog.choices.size(); ++i) {
             const ControlTemplate* radio = t.control(kFirstChoice + static_cast<int>(i));
             ASSERT_NE(radio, nullptr);
             EXPECT_EQ(radio->kind, ControlKind::RadioButton);
-            EXPECT_EQ(radio->text, spec.choices[i]);
+            EXPECT_EQ(radio->text, dialog.choices[i]);
         }
-        EXPECT_EQ(t.control(kFirstChoice + static_cast<int>(spec.choices.size())), nullptr);
+        EXPECT_EQ(t.control(kFirstChoice + static_cast<int>(dialog.choices.size())), nullptr);
 
         TestSession f;
         f.ui.dialogScripts.push_back([&](HeadlessDialog& d) {
             EXPECT_TRUE(d.checked(kFirstChoice));
-            for (std::size_t i = 1; i < spec.choices.size(); ++i)
+            for (std::size_t i = 1; i < dialog.choices.size(); ++i)
                 EXPECT_FALSE(d.checked(kFirstChoice + static_cast<int>(i)));
             d.click(kIdHelp);
             d.click(kIdOk);
         });
-        EXPECT_EQ(chooseAccountOperation(f.session, spec.which), 0);
-        EXPECT_EQ(f.ui.helpContexts, std::vector<int>{spec.help});
-        EXPECT_EQ(f.session.scenarioModified, spec.marks);
-        EXPECT_EQ(f.session.resultsStale, spec.marks);
+        EXPECT_EQ(chooseAccountOperation(f.session, dialog.which), 0);
+        EXPECT_EQ(f.ui.helpContexts, std::vector<int>{dialog.help});
+        EXPECT_EQ(f.session.scenarioModified, dialog.marks);
+        EXPECT_EQ(f.session.resultsStale, dialog.marks);
     }
 }
 
 TEST(AccountChoiceDialogs, EachChoiceIsExclusive) {
-    for (const Spec& spec : kSpecs) {
-        for (int chosen = 0; chosen < static_cast<int>(spec.choices.size()); ++chosen) {
-            SCOPED_TRACE(::testing::Message() << spec.name << " " << chosen);
+    for (const Choices& dialog : kDialogs) {
+        for (int chosen = 0; chosen < static_cast<int>(dialog.choices.size()); ++chosen) {
+            SCOPED_TRACE(::testing::Message() << dialog.name << " " << chosen);
             TestSession f;
             f.ui.dialogScripts.push_back([&](HeadlessDialog& d) {
-                d.click(kFirstChoice + static_cast<int>(spec.choices.size()) - 1);
+                d.click(kFirstChoice + static_cast<int>(dialog.choices.size()) - 1);
                 d.click(kFirstChoice + chosen);
                 int checked = 0;
-                for (std::size_t i = 0; i < spec.choices.size(); ++i)
+                for (std::size_t i = 0; i < dialog.choices.size(); ++i)
                     checked += d.checked(kFirstChoice + static_cast<int>(i)) ? 1 : 0;
                 EXPECT_EQ(checked, 1);
                 d.click(kIdOk);
             });
-            EXPECT_EQ(chooseAccountOperation(f.session, spec.which), chosen);
+            EXPECT_EQ(chooseAccountOperation(f.session, dialog.which), chosen);
         }
     }
 }
 
 TEST(AccountChoiceDialogs, CancelAndTheCloseBoxChooseNothing) {
-    for (const Spec& spec : kSpecs) {
-        SCOPED_TRACE(spec.name);
+    for (const Choices& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
         TestSession f;
         f.ui.dialogScripts.push_back([](HeadlessDialog& d) {
             d.click(kFirstChoice + 1);
             d.click(kIdCancel);
         });
-        EXPECT_EQ(chooseAccountOperation(f.session, spec.which), -1);
+        EXPECT_EQ(chooseAccountOperation(f.session, dialog.which), -1);
         // No script: the window is closed.
-        EXPECT_EQ(chooseAccountOperation(f.session, spec.which), -1);
+        EXPECT_EQ(chooseAccountOperation(f.session, dialog.which), -1);
         EXPECT_FALSE(f.session.scenarioModified);
         EXPECT_FALSE(f.session.resultsStale);
     }
