@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     app.add_flag("--yes", context.yes, "Answer Yes to the program's questions (default: No)");
 
     addScenarioCommands(app, context);
+    addAccountCommands(app, context);
     addEventCommands(app, context);
     addRunCommands(app, context);
     addCalcCommands(app, context);

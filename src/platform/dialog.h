@@ -30,6 +30,7 @@ enum class ControlKind {
 // Standard button ids, as dialog procedures end with them.
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
+inline constexpr int kIdHelp = 9;
 
 struct ControlTemplate {
     int id = 0;

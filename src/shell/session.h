@@ -82,6 +82,15 @@ enum class EventDialog {
 
 inline constexpr int kRecentFileCount = 6;
 
+// The Accounts folder's list order, kept while the program runs: the sort mode (0..8, the
+// column clicked last) and one direction per mode (1 ascending, 0 descending).
+inline constexpr int kAccountSortModes = 9;
+struct AccountListState {
+    int sortMode = 0;
+    std::array<int, kAccountSortModes> directions{1, 0, 0, 0, 0, 0, 0, 0, 0};
+    bool sortByWithdrawalOrder = false; // the page's "Sort by withdrawal order" box
+};
+
 // A mortgage the Mortgage Calculator hands to the next Mortgage event dialog ("Use this
 // mortgage in plan"): the calculator's field texts, taken unchanged, once.
 struct MortgageHandOver {
@@ -144,6 +153,16 @@ public:
     MortgageHandOver mortgageHandOver;
     // The calculators' fields and options, kept while the program runs.
     CalculatorState calculators;
+
+    // Command-line word "LOXQ": Print Preview stays in the menu and the account list shows IDs.
+    bool previewEnabled = false;
+    AccountListState accountList;
+    // Open marks of the dialogs that block a double click on the account list.
+    bool accountDialogOpen = false;
+    bool initialValuesDialogOpen = false;
+    // The spacing factor that goes with the chosen folder font; Preferences restores it when
+    // "Use default fonts" is cleared.
+    float folderFontScale = 0.5f;
 
     // Seed of the random rates, taken from the clock at start-up, and the generator it
     // seeded; runs do not reseed it (setRandomSeed in engine/run.h does).
