@@ -87,7 +87,7 @@ DialogTemplate buildDepositTemplate() {
         .checkBox(kOneTimeBox, "One time only deposit", 8, 96, 170)
         .checkBox(kInflationBox, "Apply inflation rate to deposits", 8, 110, 170)
         .checkBox(kTaxDepositBox, "Tax deposit at current tax rate", 8, 124, 170)
-        .okCancelHelp(148, kHelpButton);
+        .okCancelHelp(148, kIdHelp);
     return t.build();
 }
 

@@ -98,7 +98,7 @@ void EventDialogProc::command(Controls& dialog, int id, Notification notificatio
         session_.eventDialogCancelled = true;
         dialog.end(kIdCancel);
         return;
-    case kHelpButton:
+    case kIdHelp:
         session_.ui.showHelp(helpContext_);
         return;
     default:

@@ -9,9 +9,8 @@
 
 namespace velmora {
 
-// Control ids; a field has the same id in every dialog that shows it.
+// Control ids; a field has the same id in every dialog that shows it. Help is kIdHelp.
 enum EventDialogControl : int {
-    kHelpButton = 9,
     kDescriptionField = 100,
     kStartAgeField = 101,
     kEndAgeField = 102, // End Age, Payoff Age

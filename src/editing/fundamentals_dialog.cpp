@@ -98,7 +98,7 @@ DialogTemplate buildFundamentalsTemplate() {
         .field(kInflationRateField, "Inflation Rate (%)", 8, 58, kFieldX, 56)
         .accountList(kAccountPicker, "Select account.", 152, 26, 120, 66)
         .button(kChangeRateButton, "Press to change selected account's rate", 8, 100, 264)
-        .okCancelHelp(128, kHelpButton);
+        .okCancelHelp(128, kIdHelp);
     return t.build();
 }
 

@@ -68,7 +68,7 @@ public:
         case kUseBirthdayBox:
             switchBirthday(dialog);
             break;
-        case kHelpButton:
+        case kIdHelp:
             session_.ui.showHelp(kInitialValuesHelp);
             break;
         default:
@@ -206,7 +206,7 @@ DialogTemplate buildInitialValuesTemplate() {
                50, kShown, true)
         .field(kAssetRateField, "Average asset depreciation rate", kRightLabel, 172, kRightField,
                50, kShown, true)
-        .okCancelHelp(198, kHelpButton);
+        .okCancelHelp(198, kIdHelp);
     return t.build();
 }
 

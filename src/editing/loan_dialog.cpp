@@ -110,7 +110,7 @@ DialogTemplate buildLoanTemplate() {
                ControlKind::ReadOnlyEdit)
         .accountList(kAccountPicker, "Deposit To:", 160, 26, 122, 80)
         .button(kCalculateButton, "Calculate", 196, 136, 50)
-        .okCancelHelp(166, kHelpButton);
+        .okCancelHelp(166, kIdHelp);
     return t.build();
 }
 

@@ -216,7 +216,7 @@ DialogTemplate buildMortgageTemplate() {
         .button(kScheduleButton, "Schedule", 64, 190, 50)
         .button(kRefinanceButton, "Do Refinancing Analysis", 120, 190, 100, true)
         .button(kAcceleratedAnalysisButton, "Do Accelerated Payment Analysis", 226, 190, 126, true)
-        .okCancelHelp(214, kHelpButton);
+        .okCancelHelp(214, kIdHelp);
     return t.build();
 }
 

@@ -112,7 +112,7 @@ DialogTemplate buildTransferTemplate() {
         .checkBox(kOneTimeBox, "One transaction only", 8, 96, 150)
         .checkBox(kInflationBox, "Apply inflation rate to transfer", 8, 110, 150)
         .checkBox(kTransferAllBox, "Transfer all funds at Start Age", 8, 124, 150)
-        .okCancelHelp(156, kHelpButton);
+        .okCancelHelp(156, kIdHelp);
     return t.build();
 }
 

@@ -110,7 +110,7 @@ DialogTemplate buildWithdrawalTemplate() {
         .checkBox(kOneTimeBox, "One time only withdrawal", 8, 110, 170)
         .checkBox(kInflationBox, "Apply inflation rate to withdrawal", 8, 124, 170)
         .checkBox(kSmartWithdrawalBox, "Use smart withdrawal", 8, 138, 170)
-        .okCancelHelp(160, kHelpButton);
+        .okCancelHelp(160, kIdHelp);
     return t.build();
 }
 

@@ -2,6 +2,7 @@
 
 #include "editing/event_dialogs.h"
 #include "model/records.h"
+#include "shell/account_commands.h"
 #include "shell/add_event_palette.h"
 #include "shell/event_list_page.h"
 #include "shell/session.h"
@@ -76,6 +77,13 @@ int eventCommandForKind(int kind) {
 bool runEventCommand(Session& session, int command) {
     if (command == kAddEventPaletteCommand) {
         showAddEventPalette(session);
+        return true;
+    }
+    if (command == kAssetAllocationCommand || command == kMinimumDistributionCommand) {
+        const bool stored = command == kAssetAllocationCommand ? assetAllocationCommand(session)
+                                                               : mrdOptionsCommand(session);
+        if (stored && session.eventListPage != nullptr)
+            selectScenarioFolder(session);
         return true;
     }
     const Launcher launch = eventLauncher(command);

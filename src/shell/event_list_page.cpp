@@ -110,7 +110,8 @@ void EventListPage::init(Controls& page) {
 void EventListPage::command(Controls& page, int id, Notification notification) {
     if (id == kEventDescriptionList) {
         if (notification == Notification::DoubleClicked &&
-            !isEventDialogOpen(session_, EventDialog::InitialValues) && !graphWindowOpen(session_))
+            !isEventDialogOpen(session_, EventDialog::InitialValues) &&
+            !graphWindowOpen(session_) && !session_.accountDialogOpen)
             editEventAtLine(session_, page, page.selection(kEventDescriptionList), LineEdit::Edit);
         return;
     }

@@ -157,9 +157,9 @@ public:
     // Command-line word "LOXQ": Print Preview stays in the menu and the account list shows IDs.
     bool previewEnabled = false;
     AccountListState accountList;
-    // Open marks of the dialogs that block a double click on the account list.
+    // The Account Information dialog is open: a double click on the account or event list
+    // then does nothing.
     bool accountDialogOpen = false;
-    bool initialValuesDialogOpen = false;
     // The spacing factor that goes with the chosen folder font; Preferences restores it when
     // "Use default fonts" is cleared.
     float folderFontScale = 0.5f;

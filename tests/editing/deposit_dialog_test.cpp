@@ -108,7 +108,7 @@ TEST_F(DepositTest, CancelStoresNothingTyped) {
 }
 
 TEST_F(DepositTest, HelpShowsItsTopic) {
-    run(openDepositDialog, [](HeadlessDialog& d) { d.click(kHelpButton); });
+    run(openDepositDialog, [](HeadlessDialog& d) { d.click(kIdHelp); });
     EXPECT_EQ(ui.helpContexts, std::vector<int>{257});
     EXPECT_TRUE(session.eventDialogCancelled); // the close box cancels
 }

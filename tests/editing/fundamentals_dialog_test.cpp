@@ -214,7 +214,7 @@ TEST_F(FundamentalsTest, TheRateFormCanTakeAnEffectiveRateFromTheCalculator) {
 
 TEST_F(FundamentalsTest, HelpShowsItsTopic) {
     run(openFundamentalsDialog, [](HeadlessDialog& d) {
-        d.click(kHelpButton);
+        d.click(kIdHelp);
         d.click(kIdCancel);
     });
     EXPECT_EQ(ui.helpContexts, std::vector<int>{262});

@@ -251,7 +251,7 @@ TEST_F(InitialValuesTest, IsOpenOnlyOnceAndHasHelp) {
     run(openInitialValuesDialog, [&](HeadlessDialog& d) {
         second = openInitialValuesDialog(session);
         EXPECT_TRUE(anyEventDialogOpen(session));
-        d.click(kHelpButton);
+        d.click(kIdHelp);
         d.click(kIdCancel);
     });
     EXPECT_EQ(second, 0);

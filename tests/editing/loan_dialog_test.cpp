@@ -106,7 +106,7 @@ TEST_F(LoanTest, ChangeModeShowsTheRecord) {
 
 TEST_F(LoanTest, HelpShowsItsTopic) {
     run(openLoanDialog, [](HeadlessDialog& d) {
-        d.click(kHelpButton);
+        d.click(kIdHelp);
         d.click(kIdCancel);
     });
     EXPECT_EQ(ui.helpContexts, std::vector<int>{260});

@@ -302,7 +302,7 @@ TEST_F(MortgageTest, TakesTheCalculatorsHandOverOnce) {
 
 TEST_F(MortgageTest, HelpShowsItsTopic) {
     run(openMortgageDialog, [](HeadlessDialog& d) {
-        d.click(kHelpButton);
+        d.click(kIdHelp);
         d.click(kIdCancel);
     });
     EXPECT_EQ(ui.helpContexts, std::vector<int>{259});

@@ -221,7 +221,7 @@ TEST_F(WithdrawalTest, DescriptionIsCutTo49Characters) {
 
 TEST_F(WithdrawalTest, HelpShowsItsTopic) {
     run(openWithdrawalDialog, [](HeadlessDialog& d) {
-        d.click(kHelpButton);
+        d.click(kIdHelp);
         d.click(kIdCancel);
     });
     EXPECT_EQ(ui.helpContexts, std::vector<int>{516});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/asset_allocation_dialog.h"
 #include "editing/event_dialogs.h"
 #include "event_list_fixture.h"
 #include "shell/add_event_palette.h"
@@ -96,9 +97,31 @@ TEST_F(EventCommandsTest, TheCountEditedInPlaceComesBackAfterOkAndCancel) {
     EXPECT_EQ(event(0).kind, kDeposit);
 }
 
+TEST_F(EventCommandsTest, StoredAssetAllocationOptionsShowInTheList) {
+    session.currentFolder = 1;
+    script([](HeadlessDialog& d) {
+        d.click(asset_allocation_dialog::kProportionalBox);
+        d.type(asset_allocation_dialog::kStartAge, "66");
+        d.click(kIdOk);
+    });
+    EXPECT_TRUE(runEventCommand(session, kAssetAllocationCommand));
+    EXPECT_EQ(ui.dialogsRun, std::vector<std::string>{"AA"});
+    EXPECT_EQ(session.eventCountLive, 2);
+    EXPECT_EQ(session.currentFolder, 2);
+    EXPECT_TRUE(listShows(" 66.0 Asset allocation withdrawal option in effect."));
+
+    session.currentFolder = 1;
+    script([](HeadlessDialog& d) { d.click(kIdCancel); });
+    EXPECT_TRUE(runEventCommand(session, kAssetAllocationCommand));
+    EXPECT_EQ(session.currentFolder, 1);
+    EXPECT_EQ(session.eventCountLive, 2);
+    EXPECT_FALSE(session.eventDialogCancelled);
+}
+
 TEST_F(EventCommandsTest, GuardedWhileAToolWindowIsOpen) {
     setToolWindowOpen(session, ToolWindow::TradeOffAnalysis, true);
-    for (int command : {kAddWithdrawalCommand, kInitialValuesCommand, kAddEventPaletteCommand})
+    for (int command : {kAddWithdrawalCommand, kInitialValuesCommand, kAddEventPaletteCommand,
+                        kAssetAllocationCommand, kMinimumDistributionCommand})
         EXPECT_TRUE(runEventCommand(session, command));
     EXPECT_TRUE(ui.dialogsRun.empty());
     EXPECT_TRUE(ui.modelessWindows.empty());

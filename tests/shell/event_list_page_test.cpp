@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/asset_allocation_dialog.h"
 #include "editing/event_dialogs.h"
 #include "event_list_fixture.h"
 #include "model/scenario.h"
@@ -267,6 +268,36 @@ TEST_F(EventListPageTest, DeletingTheAssetAllocationEventSwitchesItOff) {
     EXPECT_EQ(session.eventCountLive, 4);
 }
 
+TEST_F(EventListPageTest, TheAssetAllocationAndMrdRowsOpenTheirOptions) {
+    json["accounts"]["aaMode"] = 1;
+    json["accountExtras"]["mrdCode"] = {0, 0, 0, 10};
+    Json events = Json::parse(kEvents);
+    events.push_back({{"kind", 7},
+                      {"description", "Asset allocation withdrawal option in effect."},
+                      {"startAge", 60.0},
+                      {"endAge", 120.0},
+                      {"amount", 1000.0}});
+    ASSERT_TRUE(load(events.dump()));
+    show();
+    script([](HeadlessDialog& d) {
+        d.type(asset_allocation_dialog::kStartAge, "61");
+        d.click(kIdOk);
+    });
+    host.doubleClick(kEventDescriptionList,
+                     rowWith(" 60.0 Asset allocation withdrawal option in effect."));
+    EXPECT_EQ(session.eventCountLive, 6); // changed in place: four events, AA, MRD marker
+    EXPECT_FALSE(session.editInPlace);
+    EXPECT_GT(rowWith(" 61.0 Asset allocation withdrawal option in effect."), 0);
+    EXPECT_EQ(rowWith(" 60.0 Asset allocation"), -1);
+
+    script([](HeadlessDialog& d) { d.closeBox(); });
+    host.doubleClick(kEventDescriptionList,
+                     rowWith(" Lifetime -- MRD withdrawal option in effect using Table 1."));
+    EXPECT_EQ(ui.dialogsRun, (std::vector<std::string>{"AA", "MRW"}));
+    EXPECT_EQ(session.eventCountLive, 6);
+    EXPECT_FALSE(session.editInPlace);
+}
+
 TEST_F(EventListPageTest, AnEditThatCannotOpenLeavesTheTableWhole) {
     show();
     const std::vector<std::string> table = descriptions();
@@ -290,6 +321,11 @@ TEST_F(EventListPageTest, IgnoresCommandsWhileTheGraphWindowOrADialogIsOpen) {
     EXPECT_TRUE(ui.dialogsRun.empty());
     EXPECT_TRUE(ui.helpContexts.empty());
     setToolWindowOpen(session, ToolWindow::GraphWindow, false);
+
+    session.accountDialogOpen = true; // Account Information is up
+    host.doubleClick(kEventDescriptionList, rowOf("Salary"));
+    EXPECT_TRUE(ui.dialogsRun.empty());
+    session.accountDialogOpen = false;
 
     // The Delete button of the page pressed while an event dialog is up.
     script([&](HeadlessDialog& d) {
