@@ -10,6 +10,7 @@
 #include "model/scenario.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
+#include "results/print_state.h"
 
 namespace velmora {
 
@@ -112,6 +113,9 @@ public:
     std::array<std::string, kRecentFileCount> recentFiles;
 
     MortgageHandOver mortgageHandOver;
+
+    // Print dialog choices kept between jobs, and the report being shown.
+    PrintState printing;
 
     // Seed of the random rates, taken from the clock at start-up.
     std::uint32_t randomSeed = 0;
