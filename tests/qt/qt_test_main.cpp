@@ -1,0 +1,12 @@
+// The Qt tests need a QGuiApplication for fonts and painting; CTest runs them on the
+// offscreen platform.
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
