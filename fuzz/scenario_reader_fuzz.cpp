@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.scenarioPath = "fuzz.ret";
     if (velmora::readScenarioBytes(session, {data, size})) {
         const auto bytes = velmora::encodeScenarioFile(session.scenario, session.eventCountLive);
-        if (bytes.size() != velmora::kScenarioFileBaseSize + 160u * static_cast<unsigned>(session.eventCountLive))
+        if (bytes.size() !=
+            velmora::kScenarioFileBaseSize + 160u * static_cast<unsigned>(session.eventCountLive))
             __builtin_trap();
     }
     return 0;

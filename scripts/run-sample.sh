@@ -13,3 +13,4 @@ work="$PWD/build/sample"
 mkdir -p "$work"
 "$cli" -C "$work" from-json "$PWD/examples/sample.json" -o sample.ret
 "$cli" -C "$work" --today 2026-12-12 info sample.ret
+"$cli" -C "$work" events sample.ret

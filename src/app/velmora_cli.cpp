@@ -13,13 +13,15 @@ int main(int argc, char** argv) {
     CLI::App app{"Velmora Retirement and Financial Planner, command-line edition"};
     app.require_subcommand(1);
     app.fallthrough();
-    app.add_option("-C", context.workingFolder, "Work in folder DIR (fixed file names are relative to it)")
+    app.add_option("-C", context.workingFolder,
+                   "Work in folder DIR (fixed file names are relative to it)")
         ->option_text("DIR");
     app.add_option("--today", context.today, "Take this date as today (YYYY-MM-DD)")
         ->option_text("DATE");
     app.add_flag("--yes", context.yes, "Answer Yes to the program's questions (default: No)");
 
     addScenarioCommands(app, context);
+    addEventCommands(app, context);
 
     try {
         app.parse(argc, argv);

@@ -7,7 +7,9 @@ namespace velmora {
 
 namespace {
 
-bool isNumberChar(char c) { return c == '$' || c == '.' || c == '-' || (c >= '0' && c <= '9'); }
+bool isNumberChar(char c) {
+    return c == '$' || c == '.' || c == '-' || (c >= '0' && c <= '9');
+}
 
 } // namespace
 

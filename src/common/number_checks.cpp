@@ -14,8 +14,12 @@ namespace velmora {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view skipBlanks(std::string_view text) {
     std::size_t i = 0;
@@ -75,8 +79,8 @@ std::int32_t parseIntegerText(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-bool checkDialogNumber(Controls& dialog, Ui& ui, int field, float& target, int maxChars,
-                       double min, double max, int messageId, const std::string& caption) {
+bool checkDialogNumber(Controls& dialog, Ui& ui, int field, float& target, int maxChars, double min,
+                       double max, int messageId, const std::string& caption) {
     const double value = parseDecimalText(fieldText(dialog, field, maxChars));
     if (value >= min && value <= max) {
         target = static_cast<float>(value);
@@ -90,9 +94,8 @@ bool checkDialogNumber(Controls& dialog, Ui& ui, int field, float& target, int m
     return false;
 }
 
-bool checkDialogNumber(Controls& dialog, Ui& ui, int field, std::int32_t& target,
-                       int maxChars, double min, double max, int messageId,
-                       const std::string& caption) {
+bool checkDialogNumber(Controls& dialog, Ui& ui, int field, std::int32_t& target, int maxChars,
+                       double min, double max, int messageId, const std::string& caption) {
     const std::int32_t value = parseIntegerText(fieldText(dialog, field, maxChars));
     if (value >= std::trunc(min) && value <= std::trunc(max)) {
         target = value;
@@ -106,8 +109,8 @@ bool checkDialogNumber(Controls& dialog, Ui& ui, int field, std::int32_t& target
     return false;
 }
 
-bool checkNumberText(Ui& ui, std::string_view text, float& target, double min, double max,
-                     int age, const std::string& caption) {
+bool checkNumberText(Ui& ui, std::string_view text, float& target, double min, double max, int age,
+                     const std::string& caption) {
     const double value = parseDecimalText(text);
     if (value >= min && value <= max) {
         target = static_cast<float>(value);
@@ -116,32 +119,32 @@ bool checkNumberText(Ui& ui, std::string_view text, float& target, double min, d
     if (age >= 70) {
         target = static_cast<float>(value);
         showError(ui,
-                         strprintf("The value %s for age %2d seems out of range. Please check "
-                                   "your Life Expectancy Tables.",
-                                   strprintf("%4.1f", value).c_str(), age),
-                         caption);
+                  strprintf("The value %s for age %2d seems out of range. Please check "
+                            "your Life Expectancy Tables.",
+                            strprintf("%4.1f", value).c_str(), age),
+                  caption);
         return false;
     }
     const std::string low = squeezeNumberText(strprintf("%13.2f", min));
     const std::string high = squeezeNumberText(strprintf("%13.2f", max));
     showError(ui,
-                     strprintf("This amount must be greater than %s and less than %s.",
-                               low.c_str(), high.c_str()),
-                     caption);
+              strprintf("This amount must be greater than %s and less than %s.", low.c_str(),
+                        high.c_str()),
+              caption);
     return false;
 }
 
-bool checkNumberText(Ui& ui, std::string_view text, std::int32_t& target, double min,
-                     double max, const std::string& caption) {
+bool checkNumberText(Ui& ui, std::string_view text, std::int32_t& target, double min, double max,
+                     const std::string& caption) {
     const std::int32_t value = parseIntegerText(text);
     if (value >= std::trunc(min) && value <= std::trunc(max)) {
         target = value;
         return true;
     }
     showError(ui,
-                     strprintf("This rate must be greater than %s and less than %s.",
-                               strprintf("%9.3f", min).c_str(), strprintf("%9.3f", max).c_str()),
-                     caption);
+              strprintf("This rate must be greater than %s and less than %s.",
+                        strprintf("%9.3f", min).c_str(), strprintf("%9.3f", max).c_str()),
+              caption);
     return false;
 }
 

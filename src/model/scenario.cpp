@@ -144,7 +144,9 @@ std::span<const Account> usedAccounts(const AccountTable& table) {
     return std::span<const Account>(table.accounts.data(), static_cast<std::size_t>(n));
 }
 
-int slotOf(const Account& account) { return std::clamp<int>(account.slot, 0, kMaxAccounts - 1); }
+int slotOf(const Account& account) {
+    return std::clamp<int>(account.slot, 0, kMaxAccounts - 1);
+}
 
 void syncInitialValues(Scenario& scenario) {
     ScenarioHeader& h = scenario.header;

@@ -83,7 +83,8 @@ void rejectFile(Session& session) {
 std::vector<std::uint8_t> encodeScenarioFile(const Scenario& scenario, int eventCount) {
     const int events = std::clamp(eventCount, 0, kMaxEvents);
     std::vector<std::uint8_t> out;
-    out.reserve(kScenarioFileBaseSize + kEncodedSize<FinancialEvent> * static_cast<std::size_t>(events));
+    out.reserve(kScenarioFileBaseSize +
+                kEncodedSize<FinancialEvent> * static_cast<std::size_t>(events));
     ScenarioHeader header = scenario.header;
     header.eventCount = static_cast<std::int16_t>(events);
     append(out, header);

@@ -14,7 +14,7 @@ namespace velmora {
 class Session;
 struct Scenario;
 
-inline constexpr std::size_t kScenarioFileBaseSize = 7460; // a complete file without events
+inline constexpr std::size_t kScenarioFileBaseSize = 7460;  // a complete file without events
 inline constexpr std::size_t kScenarioShortFileSize = 4204; // header and account table only
 inline constexpr const char* kFailedLoadName = "tmp01.ret";
 

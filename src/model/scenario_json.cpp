@@ -43,7 +43,8 @@ void hexBytes(const std::string& path, const Json& value, std::uint8_t* out, std
         throw JsonError{path + ": expected " + std::to_string(2 * n) + " hex digits"};
     for (std::size_t i = 0; i < n; ++i) {
         unsigned byte = 0;
-        const auto [end, ec] = std::from_chars(text.data() + 2 * i, text.data() + 2 * i + 2, byte, 16);
+        const auto [end, ec] =
+            std::from_chars(text.data() + 2 * i, text.data() + 2 * i + 2, byte, 16);
         if (ec != std::errc() || end != text.data() + 2 * i + 2)
             throw JsonError{path + ": not a hex string"};
         out[i] = static_cast<std::uint8_t>(byte);
@@ -212,8 +213,9 @@ template <class T> void putField(Json& object, const char* name, const T& value)
 
 template <class T> void valueFromJson(const std::string& path, const Json& json, T& value);
 
-template <class T> void recordFromJson(const std::string& path, const Json& json, T& record,
-                                       std::set<std::string> skip = {}) {
+template <class T>
+void recordFromJson(const std::string& path, const Json& json, T& record,
+                    std::set<std::string> skip = {}) {
     if (!json.is_object())
         throw JsonError{path + ": expected an object"};
     std::set<std::string> known = skip;
@@ -228,8 +230,8 @@ template <class T> void recordFromJson(const std::string& path, const Json& json
             valueFromJson(here, *it, field);
         if constexpr (kIsArray<F>) {
             using Element = typename ArrayTraits<F>::Element;
-            constexpr bool rawBytes = std::is_same_v<Element, std::uint8_t> ||
-                                      std::is_same_v<Element, char>;
+            constexpr bool rawBytes =
+                std::is_same_v<Element, std::uint8_t> || std::is_same_v<Element, char>;
             if constexpr (rawBytes) {
                 known.insert(key + "Raw");
                 if (auto raw = json.find(key + "Raw"); raw != json.end())
@@ -306,7 +308,8 @@ Json scenarioToJson(const Scenario& scenario, int eventCount) {
     Json unused = Json::array();
     for (int k = static_cast<int>(used.size()); k < kMaxAccounts; ++k) {
         const Account& account = table.accounts[static_cast<std::size_t>(k)];
-        if (encodeRecord(account) != encodeRecord(fresh.accounts.accounts[static_cast<std::size_t>(k)])) {
+        if (encodeRecord(account) !=
+            encodeRecord(fresh.accounts.accounts[static_cast<std::size_t>(k)])) {
             Json slot = Json::object();
             slot["position"] = k;
             slot.update(valueToJson(account));
@@ -334,15 +337,14 @@ Json scenarioToJson(const Scenario& scenario, int eventCount) {
     return json;
 }
 
-bool scenarioFromJson(const Json& json, Scenario& scenario, int& eventCount,
-                      std::string& error) {
+bool scenarioFromJson(const Json& json, Scenario& scenario, int& eventCount, std::string& error) {
     try {
         if (!json.is_object())
             throw JsonError{"the scenario must be a JSON object"};
         Scenario s = newByHandScenario();
-        static const std::set<std::string> blocks = {
-            "header", "accounts", "groups", "reportTitles", "accountExtras",
-            "fonts",  "preferences", "events"};
+        static const std::set<std::string> blocks = {"header",       "accounts",      "groups",
+                                                     "reportTitles", "accountExtras", "fonts",
+                                                     "preferences",  "events"};
         for (const auto& item : json.items()) {
             if (blocks.count(item.key()) == 0)
                 throw JsonError{item.key() + ": not a block of the scenario"};
@@ -352,7 +354,8 @@ bool scenarioFromJson(const Json& json, Scenario& scenario, int& eventCount,
             recordFromJson("header", *it, s.header, {"eventCount"});
 
         if (auto it = json.find("accounts"); it != json.end()) {
-            recordFromJson("accounts", *it, s.accounts, {"accountCount", "accounts", "unusedSlots"});
+            recordFromJson("accounts", *it, s.accounts,
+                           {"accountCount", "accounts", "unusedSlots"});
             const Json* used = it->contains("accounts") ? &(*it)["accounts"] : nullptr;
             if (used != nullptr) {
                 if (!used->is_array() || used->size() > kMaxAccounts)
@@ -370,11 +373,12 @@ bool scenarioFromJson(const Json& json, Scenario& scenario, int& eventCount,
                     const Json& slot = (*slots)[i];
                     if (!slot.is_object() || !slot.contains("position"))
                         throw JsonError{path + ": expected an object with a position"};
-                    const int position = integerFromJson<std::int32_t>(path + ".position",
-                                                                       slot["position"]);
+                    const int position =
+                        integerFromJson<std::int32_t>(path + ".position", slot["position"]);
                     if (position < s.accounts.accountCount || position >= kMaxAccounts)
                         throw JsonError{path + ".position: not an unused slot"};
-                    recordFromJson(path, slot, s.accounts.accounts[static_cast<std::size_t>(position)],
+                    recordFromJson(path, slot,
+                                   s.accounts.accounts[static_cast<std::size_t>(position)],
                                    {"position"});
                 }
             }

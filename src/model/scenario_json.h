@@ -20,7 +20,6 @@ Json scenarioToJson(const Scenario& scenario, int eventCount);
 // Builds the scenario from JSON on top of newByHandScenario(). False with a message naming
 // the key when the JSON does not describe a scenario (unknown key, wrong type, a value the
 // field cannot hold, too many events or accounts).
-bool scenarioFromJson(const Json& json, Scenario& scenario, int& eventCount,
-                      std::string& error);
+bool scenarioFromJson(const Json& json, Scenario& scenario, int& eventCount, std::string& error);
 
 } // namespace velmora

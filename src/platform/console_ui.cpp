@@ -30,8 +30,12 @@ std::optional<std::string> ConsoleUi::nextFileName() {
     return name;
 }
 
-std::optional<std::string> ConsoleUi::openFileName(const FileDialog&) { return nextFileName(); }
-std::optional<std::string> ConsoleUi::saveFileName(const FileDialog&) { return nextFileName(); }
+std::optional<std::string> ConsoleUi::openFileName(const FileDialog&) {
+    return nextFileName();
+}
+std::optional<std::string> ConsoleUi::saveFileName(const FileDialog&) {
+    return nextFileName();
+}
 
 bool ConsoleUi::startProgram(const std::string& commandLine) {
     std::fprintf(out_, "not starting %s (no display)\n", commandLine.c_str());

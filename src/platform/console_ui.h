@@ -15,8 +15,8 @@ class ConsoleUi final : public Ui {
 public:
     explicit ConsoleUi(std::FILE* out = stderr) : out_(out) {}
 
-    bool answerYes = false;             // --yes
-    std::deque<std::string> fileNames;  // answers to file dialogs, in order
+    bool answerYes = false;            // --yes
+    std::deque<std::string> fileNames; // answers to file dialogs, in order
 
     // Errors and warnings shown so far (stop or exclamation boxes that are not questions).
     int errorCount() const { return errors_; }

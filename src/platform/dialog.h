@@ -34,8 +34,8 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    std::string name;  // "withdrawal", "income", ...
-    std::string title; // window caption
+    std::string name;          // "withdrawal", "income", ...
+    std::string title;         // window caption
     int width = 0, height = 0; // dialog units
     std::vector<ControlTemplate> controls;
 

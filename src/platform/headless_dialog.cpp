@@ -15,7 +15,9 @@ HeadlessDialog::HeadlessDialog(const DialogTemplate& dialog, DialogProc& proc)
     }
 }
 
-void HeadlessDialog::open() { proc_.init(*this); }
+void HeadlessDialog::open() {
+    proc_.init(*this);
+}
 
 // A test that uses a control the template lacks, or a disabled one, has a fault of its own:
 // say so at once rather than pass on a click no user could make.
@@ -74,12 +76,24 @@ const HeadlessDialog::State& HeadlessDialog::state(int id) const {
     return it->second;
 }
 
-std::string HeadlessDialog::text(int id) const { return state(id).text; }
-void HeadlessDialog::setText(int id, std::string_view text) { state(id).text = text; }
-bool HeadlessDialog::checked(int id) const { return state(id).checked; }
-void HeadlessDialog::setChecked(int id, bool checked) { state(id).checked = checked; }
-bool HeadlessDialog::enabled(int id) const { return state(id).enabled; }
-void HeadlessDialog::setEnabled(int id, bool enabled) { state(id).enabled = enabled; }
+std::string HeadlessDialog::text(int id) const {
+    return state(id).text;
+}
+void HeadlessDialog::setText(int id, std::string_view text) {
+    state(id).text = text;
+}
+bool HeadlessDialog::checked(int id) const {
+    return state(id).checked;
+}
+void HeadlessDialog::setChecked(int id, bool checked) {
+    state(id).checked = checked;
+}
+bool HeadlessDialog::enabled(int id) const {
+    return state(id).enabled;
+}
+void HeadlessDialog::setEnabled(int id, bool enabled) {
+    state(id).enabled = enabled;
+}
 
 void HeadlessDialog::clearItems(int id) {
     State& s = state(id);
@@ -91,7 +105,9 @@ void HeadlessDialog::addItem(int id, std::string_view text) {
     state(id).items.emplace_back(text);
 }
 
-int HeadlessDialog::itemCount(int id) const { return static_cast<int>(state(id).items.size()); }
+int HeadlessDialog::itemCount(int id) const {
+    return static_cast<int>(state(id).items.size());
+}
 
 std::string HeadlessDialog::itemText(int id, int index) const {
     const State& s = state(id);
@@ -100,7 +116,9 @@ std::string HeadlessDialog::itemText(int id, int index) const {
     return s.items[static_cast<std::size_t>(index)];
 }
 
-int HeadlessDialog::selection(int id) const { return state(id).selection; }
+int HeadlessDialog::selection(int id) const {
+    return state(id).selection;
+}
 
 void HeadlessDialog::setSelection(int id, int index) {
     State& s = state(id);

@@ -18,11 +18,11 @@ public:
     void open();
 
     // What a user does. Each sends the procedure the notification a window would.
-    void type(int id, std::string_view text);          // replaces the field's text
-    void click(int id);                                // button or box; boxes toggle first
-    void select(int id, int index);                    // list or combo selection
-    void doubleClick(int id, int index);               // list entry
-    void closeBox();                                   // the window's close box
+    void type(int id, std::string_view text); // replaces the field's text
+    void click(int id);                       // button or box; boxes toggle first
+    void select(int id, int index);           // list or combo selection
+    void doubleClick(int id, int index);      // list entry
+    void closeBox();                          // the window's close box
 
     bool ended() const { return ended_; }
     int result() const { return result_; }

@@ -19,11 +19,11 @@ public:
     using DialogScript = std::function<void(HeadlessDialog&)>;
 
     // Filled by the test before the code under test asks.
-    std::deque<MessageAnswer> answers;               // questions; Ok boxes take none
+    std::deque<MessageAnswer> answers;                  // questions; Ok boxes take none
     MessageAnswer unscriptedAnswer = MessageAnswer::No; // a question with no answer queued
-    std::deque<std::optional<std::string>> fileNames; // open and save dialogs, in order
-    std::deque<std::optional<LogFont>> fonts;         // font choices; nothing = cancelled
-    std::deque<DialogScript> dialogScripts;           // modal dialogs, in order
+    std::deque<std::optional<std::string>> fileNames;   // open and save dialogs, in order
+    std::deque<std::optional<LogFont>> fonts;           // font choices; nothing = cancelled
+    std::deque<DialogScript> dialogScripts;             // modal dialogs, in order
 
     // Recorded.
     std::vector<MessageBox> boxes;

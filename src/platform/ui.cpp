@@ -13,8 +13,7 @@ MessageAnswer showWarning(Ui& ui, const std::string& text, const std::string& ca
 }
 
 bool askYesNo(Ui& ui, const std::string& text, const std::string& caption, MessageIcon icon) {
-    return ui.messageBox({text, caption, icon, MessageButtons::YesNo, true}) ==
-           MessageAnswer::Yes;
+    return ui.messageBox({text, caption, icon, MessageButtons::YesNo, true}) == MessageAnswer::Yes;
 }
 
 const ControlTemplate* DialogTemplate::control(int id) const {

@@ -1,6 +1,5 @@
 #include "shell/session.h"
 
-
 namespace velmora {
 
 int deviceMargin(std::int32_t thousandths, int dpi) {

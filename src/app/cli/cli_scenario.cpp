@@ -51,7 +51,9 @@ int fromJsonCommand(const std::string& in, const std::string& out) {
     return kExitOk;
 }
 
-std::string money(float value) { return moneyText("%-13.2f", value); }
+std::string money(float value) {
+    return moneyText("%-13.2f", value);
+}
 
 int infoCommand(CliContext& context, const std::string& in) {
     if (!loadScenario(context, in))
@@ -68,7 +70,7 @@ int infoCommand(CliContext& context, const std::string& in) {
     row("Start Age", strprintf("%.2f", h.startAge));
     row("End Age", strprintf("%.2f", h.endAge));
     row("Use Birthday", h.useBirthday == 1 ? strprintf("yes (%d/%d)", h.birthMonth, h.birthDay)
-                                            : std::string("no"));
+                                           : std::string("no"));
     row("Tax rate", strprintf("%.2f%%", h.taxRate));
     row("Inflation rate", strprintf("%.2f%%", h.inflationRate));
     row("Penalty age (default)", strprintf("%.2f", h.defaultPenaltyAge));
