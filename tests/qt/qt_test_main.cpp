@@ -1,5 +1,7 @@
 // The Qt tests need a QGuiApplication for fonts and painting; CTest runs them on the
-// offscreen platform.
+// offscreen platform. Listing the tests needs none.
+
+#include <memory>
 
 #include <QGuiApplication>
 
@@ -7,6 +9,8 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
+    std::unique_ptr<QGuiApplication> app;
+    if (!GTEST_FLAG_GET(list_tests))
+        app = std::make_unique<QGuiApplication>(argc, argv);
     return RUN_ALL_TESTS();
 }
