@@ -29,7 +29,9 @@ RunResults resultRows(int rows) {
         for (int f = 1; f < kYearRecordFields; ++f)
             record[static_cast<std::size_t>(f)] =
                 1000.0f * static_cast<float>(f) + static_cast<float>(r) + 0.25f;
-        results.liabilitiesByAge[static_cast<std::size_t>(60 + r)] = 77.5f + static_cast<float>(r);
+        if (60 + r < kAgeSlots) // long runs pass the last age; their rows are only counted
+            results.liabilitiesByAge[static_cast<std::size_t>(60 + r)] =
+                77.5f + static_cast<float>(r);
     }
     return results;
 }
