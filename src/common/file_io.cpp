@@ -48,7 +48,11 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    std::string temp = path + ".XXXXXX";
+    // A short name in the target's folder, so that a long file name still leaves room and the
+    // rename never crosses file systems.
+    const std::size_t slash = path.rfind('/');
+    std::string temp =
+        (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".velmora-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;

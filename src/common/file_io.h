@@ -2,12 +2,20 @@
 // Whole-file reads and crash-safe replacement of a user's file.
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace velmora {
+
+// An open C file, closed when it goes out of scope.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 bool fileExists(const std::string& path);
 

@@ -203,26 +203,29 @@ int mrdTableOf(const AccountExtras& extras, const Account& account) {
 }
 
 void repairSlots(AccountTable& table) {
-    for (int pass = 0; pass < 2; ++pass) {
-        std::array<bool, kMaxAccounts> taken{};
-        for (Account& account : table.accounts) {
-            // A slot outside the arrays counts as taken, so it is moved like a duplicate.
-            const bool inside = account.slot >= 0 && account.slot < kMaxAccounts;
-            if (!inside || taken[static_cast<std::size_t>(account.slot)]) {
-                int free = -1;
-                for (int s = kMaxAccounts - 1; s >= 1 && free < 0; --s) {
-                    if (!taken[static_cast<std::size_t>(s)])
-                        free = s;
-                }
-                if (free < 0 && !inside && !taken[0])
-                    free = 0;
-                if (free < 0)
-                    continue;
-                account.slot = static_cast<std::int16_t>(free);
-            }
-            taken[static_cast<std::size_t>(account.slot)] = true;
+    std::array<bool, kMaxAccounts> taken{};
+    for (Account& account : table.accounts) {
+        // A slot outside the arrays counts as taken, so it is moved like a duplicate.
+        const bool inside = account.slot >= 0 && account.slot < kMaxAccounts;
+        if (!inside || taken[static_cast<std::size_t>(account.slot)]) {
+            // The highest free slot; slot 0 only when 1..49 are all taken, so that no two
+            // accounts ever share their per-account settings. Fewer than 50 slots are taken
+            // before the last account, so one is always free, and one pass is enough.
+            int free = kMaxAccounts - 1;
+            while (taken[static_cast<std::size_t>(free)])
+                --free;
+            account.slot = static_cast<std::int16_t>(free);
         }
+        taken[static_cast<std::size_t>(account.slot)] = true;
     }
+}
+
+void repairLoadedAccounts(AccountTable& table) {
+    if (table.accountCount < 0 || table.accountCount > kMaxAccounts) {
+        table.accountCount = 0;
+        table.nextAccountId = 0;
+    }
+    repairSlots(table);
 }
 
 std::uint16_t assignAccountId(AccountTable& table) {

@@ -65,8 +65,12 @@ inline std::string_view accountNameById(const AccountTable& table, std::int16_t 
 // The MRD table (0..3) the account is assigned to.
 int mrdTableOf(const AccountExtras& extras, const Account& account);
 
-// Makes every account's slot unique and inside the per-account arrays.
+// Makes every account's slot unique and inside the per-account arrays: a duplicate or
+// impossible slot moves to the highest free one.
 void repairSlots(AccountTable& table);
+// Makes a table read from a file safe to index: an account count outside 0..50 is reset to 0
+// together with nextAccountId (the account list's rule), then repairSlots.
+void repairLoadedAccounts(AccountTable& table);
 // Gives a new account (at position accountCount) its id and counts it; returns the id.
 // The caller has made sure the table has room.
 std::uint16_t assignAccountId(AccountTable& table);

@@ -141,11 +141,6 @@ bool readScenarioBytes(Session& session, std::span<const std::uint8_t> bytes) {
         return false;
     }
     decodeRecord(s.accounts, block.data());
-    // The account list's own rule for an impossible count, applied before anything indexes.
-    if (s.accounts.accountCount < 0 || s.accounts.accountCount > kMaxAccounts) {
-        s.accounts.accountCount = 0;
-        s.accounts.nextAccountId = 0;
-    }
 
     decodePrefix(s.groups, file.next(kEncodedSize<GroupTable>));
 
@@ -166,7 +161,7 @@ bool readScenarioBytes(Session& session, std::span<const std::uint8_t> bytes) {
     if (block.size() < kEncodedSize<AccountExtras>)
         defaultAccountExtras(s);
 
-    repairSlots(s.accounts);
+    repairLoadedAccounts(s.accounts);
     for (LogFont& font : s.fonts)
         decodePrefix(font, file.next(kEncodedSize<LogFont>));
 
@@ -286,8 +281,9 @@ MessageAnswer confirmSave(Session& session) {
         {strprintf("Do you wish to save the file %s?", session.savePath.c_str()),
          "Velmora Retirement and Financial Planner", MessageIcon::Exclamation,
          MessageButtons::YesNoCancel, true});
-    if (answer == MessageAnswer::Yes)
-        writeScenario(session);
+    // Changes that could not be saved are not given up: the caller's action is abandoned.
+    if (answer == MessageAnswer::Yes && !writeScenario(session))
+        return MessageAnswer::Cancel;
     return answer;
 }
 

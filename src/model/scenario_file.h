@@ -34,7 +34,8 @@ bool writeScenario(Session& session);
 bool saveScenarioAs(Session& session);
 // The Open (saveAs false) and Save As back end for `scenarioPath`.
 bool openScenarioFile(Session& session, bool saveAs);
-// The save-changes prompt; Yes also saves. Callers abandon their action on Cancel.
+// The save-changes prompt; Yes also saves. Callers abandon their action on Cancel, which is
+// also the answer when the save failed.
 MessageAnswer confirmSave(Session& session);
 // Resets the scenario and creates its working file "./temp<counter>1.ret".
 bool createNewScenarioFile(Session& session);

@@ -213,6 +213,19 @@ template <class T> void putField(Json& object, const char* name, const T& value)
 
 template <class T> void valueFromJson(const std::string& path, const Json& json, T& value);
 
+// A text buffer, or an array of them.
+template <class T> constexpr bool isTextBuffer() {
+    if constexpr (kIsArray<T>) {
+        using Element = typename ArrayTraits<T>::Element;
+        if constexpr (kIsArray<Element>)
+            return std::is_same_v<typename ArrayTraits<Element>::Element, char>;
+        else
+            return std::is_same_v<Element, char>;
+    } else {
+        return false;
+    }
+}
+
 template <class T>
 void recordFromJson(const std::string& path, const Json& json, T& record,
                     std::set<std::string> skip = {}) {
@@ -226,7 +239,10 @@ void recordFromJson(const std::string& path, const Json& json, T& record,
         if (skip.count(key) != 0)
             return;
         const std::string here = path + "." + key;
-        if (auto it = json.find(key); it != json.end())
+        // Beside its raw bytes a text is only there to be read: the raw bytes are what is
+        // stored, and they may hold a text that fills its buffer without a terminator.
+        const bool textShownOnly = isTextBuffer<F>() && json.contains(key + "Raw");
+        if (auto it = json.find(key); it != json.end() && !textShownOnly)
             valueFromJson(here, *it, field);
         if constexpr (kIsArray<F>) {
             using Element = typename ArrayTraits<F>::Element;

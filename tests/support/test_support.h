@@ -2,7 +2,10 @@
 // What most tests need: a session with a scripted Ui and a fixed clock, and a fresh working
 // folder (the program's fixed file names are relative to it).
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
@@ -44,5 +47,26 @@ std::string testDataPath(const std::string& name);
 
 std::string readText(const std::string& path);
 void writeText(const std::string& path, const std::string& text);
+void writeBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+// The file's bytes; empty when it cannot be read.
+std::vector<std::uint8_t> readBytes(const std::string& path);
+// The names in a folder, sorted.
+std::vector<std::string> folderEntries(const std::string& folder);
+
+// While it lives, no file in `folder` can be created or written past a few bytes, as in a
+// read-only folder or on a full disk. (A read-only folder does not stop root, so the file
+// size limit of the process is lowered as well.)
+class WritesFail {
+public:
+    explicit WritesFail(const std::string& folder);
+    ~WritesFail();
+    WritesFail(const WritesFail&) = delete;
+    WritesFail& operator=(const WritesFail&) = delete;
+
+private:
+    std::string folder_;
+    unsigned long long previousLimit_ = 0;
+    void (*previousHandler_)(int) = nullptr;
+};
 
 } // namespace velmora::testing
