@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
 
     addScenarioCommands(app, context);
     addEventCommands(app, context);
+    addCalcCommands(app, context);
 
     try {
         app.parse(argc, argv);

@@ -28,15 +28,15 @@ std::string_view skipBlanks(std::string_view text) {
     return text.substr(i);
 }
 
-std::string fieldText(const Controls& dialog, int field, int maxChars) {
+} // namespace
+
+std::string dialogFieldText(const Controls& dialog, int field, int maxChars) {
     std::string text = dialog.text(field);
     const std::size_t limit = maxChars > 1 ? static_cast<std::size_t>(maxChars - 1) : 0;
     if (text.size() > limit)
         text.resize(limit);
     return text;
 }
-
-} // namespace
 
 double parseDecimalText(std::string_view text) {
     text = skipBlanks(text);
@@ -81,7 +81,7 @@ std::int32_t parseIntegerText(std::string_view text) {
 
 bool checkDialogNumber(Controls& dialog, Ui& ui, int field, float& target, int maxChars, double min,
                        double max, int messageId, const std::string& caption) {
-    const double value = parseDecimalText(fieldText(dialog, field, maxChars));
+    const double value = parseDecimalText(dialogFieldText(dialog, field, maxChars));
     if (value >= min && value <= max) {
         target = static_cast<float>(value);
         return true;
@@ -96,7 +96,7 @@ bool checkDialogNumber(Controls& dialog, Ui& ui, int field, float& target, int m
 
 bool checkDialogNumber(Controls& dialog, Ui& ui, int field, std::int32_t& target, int maxChars,
                        double min, double max, int messageId, const std::string& caption) {
-    const std::int32_t value = parseIntegerText(fieldText(dialog, field, maxChars));
+    const std::int32_t value = parseIntegerText(dialogFieldText(dialog, field, maxChars));
     if (value >= std::trunc(min) && value <= std::trunc(max)) {
         target = value;
         return true;

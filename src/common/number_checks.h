@@ -11,6 +11,9 @@ namespace velmora {
 class Controls;
 class Ui;
 
+// A field's text as a dialog reads it: at most maxChars - 1 characters.
+std::string dialogFieldText(const Controls& dialog, int field, int maxChars);
+
 // Decimal text as the dialogs read it: leading blanks, an optional sign, digits and a
 // decimal point; reading stops at the first other character; empty text is 0.
 double parseDecimalText(std::string_view text);

@@ -19,6 +19,12 @@ enum class ControlKind {
     ComboBox, // drop-down list
     ListBox,
     GroupBox,
+    // A report list: the text holds the column titles separated by '\t'; each item is one
+    // row with its cells separated by '\t'; the first column is left-aligned, the others right.
+    ListView,
+    // Arrows that step the number in the edit control placed just before it: its items are
+    // the positions ("0", "1", ...), its selection the position; a step is a selection change.
+    UpDown,
 };
 
 // Standard button ids, as dialog procedures end with them.
@@ -42,7 +48,7 @@ struct DialogTemplate {
     const ControlTemplate* control(int id) const;
 };
 
-enum class Notification { Clicked, SelectionChanged, DoubleClicked, TextChanged };
+enum class Notification { Clicked, SelectionChanged, DoubleClicked, TextChanged, FocusLost };
 
 // The live controls of an open dialog, addressed by id.
 class Controls {

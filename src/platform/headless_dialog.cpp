@@ -56,6 +56,11 @@ void HeadlessDialog::doubleClick(int id, int index) {
     proc_.command(*this, id, Notification::DoubleClicked);
 }
 
+void HeadlessDialog::leave(int id) {
+    requireUsable(id);
+    proc_.command(*this, id, Notification::FocusLost);
+}
+
 void HeadlessDialog::closeBox() {
     if (ended_)
         throw std::logic_error("dialog " + template_.name + " has already ended");

@@ -22,6 +22,7 @@ public:
     void click(int id);                       // button or box; boxes toggle first
     void select(int id, int index);           // list or combo selection
     void doubleClick(int id, int index);      // list entry
+    void leave(int id);                       // the focus moves on from a field
     void closeBox();                          // the window's close box
 
     bool ended() const { return ended_; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/calculator_state.h"
 #include "model/scenario.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
@@ -113,6 +114,8 @@ public:
     std::array<std::string, kRecentFileCount> recentFiles;
 
     MortgageHandOver mortgageHandOver;
+    // The calculators' fields and options, kept while the program runs.
+    CalculatorState calculators;
 
     // Print dialog choices kept between jobs, and the report being shown.
     PrintState printing;
