@@ -331,10 +331,13 @@ PageLayout pageLayout(const Session& session, Size page, int dpiX, int dpiY) {
     const LiveSettings& live = session.live;
     PageLayout layout;
     layout.page = page;
-    layout.marginLeft = deviceMargin(live.marginLeft, dpiX);
-    layout.marginTop = deviceMargin(live.marginTop, dpiY);
-    layout.marginRight = deviceMargin(live.marginRight, dpiX);
-    layout.marginBottom = deviceMargin(live.marginBottom, dpiY);
+    // Margins from a scenario file are kept on the paper.
+    layout.marginLeft = std::clamp(deviceMargin(live.marginLeft, dpiX), 0, page.width);
+    layout.marginTop = std::clamp(deviceMargin(live.marginTop, dpiY), 0, page.height);
+    layout.marginRight =
+        std::clamp(deviceMargin(live.marginRight, dpiX), 0, page.width - layout.marginLeft);
+    layout.marginBottom =
+        std::clamp(deviceMargin(live.marginBottom, dpiY), 0, page.height - layout.marginTop);
     layout.leftEdge = layout.marginLeft + 10;
     layout.rightEdge = page.width - layout.marginRight;
     layout.lineWidth = std::max(1, dpiY / 300);

@@ -46,11 +46,15 @@ TEST(PageLayout, MarginsAndFontsComeFromThePage) {
     EXPECT_EQ(layout.bold.height, 45);
 }
 
-TEST(PageLayout, MarginsThatLeaveNoRoomStillGiveAFont) {
+TEST(PageLayout, MarginsStayOnThePaperAndStillLeaveAFont) {
     TestSession t;
-    t.session.live.marginTop = 6000;
+    t.session.live.marginTop = 6000; // 3600 units of 6600
     t.session.live.marginBottom = 6000;
+    t.session.live.marginLeft = -500;
     const PageLayout layout = letterLayout(t.session);
+    EXPECT_EQ(layout.marginTop, 3600);
+    EXPECT_EQ(layout.marginBottom, 3000);
+    EXPECT_EQ(layout.marginLeft, 0);
     EXPECT_EQ(layout.text.height, 1);
 }
 
