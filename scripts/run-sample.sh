@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds velmora-cli and runs the planner on the bundled sample scenario.
+# Builds velmora-cli and runs the planner on the bundled sample scenario: its accounts, its
+# events and its schedule, the same every time (a fixed today and random seed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,4 @@ mkdir -p "$work"
 "$cli" -C "$work" from-json "$PWD/examples/sample.json" -o sample.ret
 "$cli" -C "$work" --today 2026-12-12 info sample.ret
 "$cli" -C "$work" events sample.ret
+"$cli" -C "$work" --today 2026-12-12 run sample.ret --seed 1

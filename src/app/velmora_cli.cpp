@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
 
     addScenarioCommands(app, context);
     addEventCommands(app, context);
+    addRunCommands(app, context);
     addCalcCommands(app, context);
 
     try {

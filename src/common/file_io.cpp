@@ -45,17 +45,16 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-} // namespace
-
-bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    // A short name in the target's folder, so that a long file name still leaves room and the
-    // rename never crosses file systems.
+// A new file beside `path` with the permissions of the file it will replace (or those a new
+// file gets); -1 when it cannot be made. Its name is short and in the target's folder, so
+// that a long file name still leaves room and the rename never crosses file systems.
+int createBeside(const std::string& path, std::string& temp) {
     const std::size_t slash = path.rfind('/');
-    std::string temp =
-        (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".velmora-XXXXXX";
+    temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+           ".velmora-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        return false;
+        return -1;
     struct stat old {};
     mode_t mode = 0;
     if (::stat(path.c_str(), &old) == 0) {
@@ -65,8 +64,22 @@ bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = ::fchmod(fd, mode) == 0;
-    ok = ok && writeAll(fd, bytes.data(), bytes.size());
+    if (::fchmod(fd, mode) != 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::string temp;
+    const int fd = createBeside(path, temp);
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, bytes.data(), bytes.size());
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
@@ -78,6 +91,33 @@ bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 bool replaceFile(const std::string& path, const std::string& text) {
     return replaceFile(path, std::span<const std::uint8_t>(
                                  reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::FILE* beginReplaceFile(const std::string& path, std::string& tempPath) {
+    const int fd = createBeside(path, tempPath);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(fd, "w");
+    if (file == nullptr) {
+        ::close(fd);
+        ::unlink(tempPath.c_str());
+    }
+    return file;
+}
+
+bool finishReplaceFile(std::FILE* file, const std::string& tempPath, const std::string& path) {
+    bool ok = std::fflush(file) == 0 && std::ferror(file) == 0;
+    ok = ok && ::fsync(::fileno(file)) == 0;
+    ok = std::fclose(file) == 0 && ok;
+    ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(tempPath.c_str());
+    return ok;
+}
+
+void abandonReplaceFile(std::FILE* file, const std::string& tempPath) {
+    std::fclose(file);
+    ::unlink(tempPath.c_str());
 }
 
 } // namespace velmora

@@ -28,4 +28,12 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path);
 bool replaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 bool replaceFile(const std::string& path, const std::string& text);
 
+// The same for a text file written in steps: the returned stream writes a new file beside
+// `path` (named in `tempPath`); finishReplaceFile closes it and renames it over `path`
+// (false, with `path` untouched, when anything failed), abandonReplaceFile closes and
+// removes it. Null when the new file cannot be made.
+std::FILE* beginReplaceFile(const std::string& path, std::string& tempPath);
+bool finishReplaceFile(std::FILE* file, const std::string& tempPath, const std::string& path);
+void abandonReplaceFile(std::FILE* file, const std::string& tempPath);
+
 } // namespace velmora

@@ -22,4 +22,31 @@ struct MonthsPaid {
 MonthsPaid PrincipalInMonths(float principal, float monthlyRate, int months, int firstMonth,
                              int lastMonth, float extra, int extraFromMonth);
 
+// The amortisation of PrincipalInMonths kept between calls for one loan: asked for month
+// ranges one after the other, as a run asks year by year, it goes on from where the last
+// call stopped instead of starting again at month 0. Every answer equals PrincipalInMonths.
+class Amortization {
+public:
+    Amortization() = default;
+    Amortization(float principal, float monthlyRate, int months);
+
+    MonthsPaid paid(int firstMonth, int lastMonth, float extra, int extraFromMonth);
+
+private:
+    bool canContinue(int firstMonth, float extra, int extraFromMonth) const;
+
+    float principal_ = 0;
+    float monthlyRate_ = 0;
+    float payment_ = 0;
+    // The months before nextMonth_ are done: the balance after them, whether the loan ended
+    // among them, and whether any of them carried extra principal (then with extra_ from
+    // month extraFrom_).
+    int nextMonth_ = 0;
+    float balance_ = 0;
+    bool ended_ = false;
+    bool extraApplied_ = false;
+    float extra_ = 0;
+    int extraFrom_ = 0;
+};
+
 } // namespace velmora

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/records.h"
 
@@ -46,6 +48,34 @@ inline constexpr std::int32_t kTagHeading = 0;
 inline constexpr std::int32_t kTagInitialRate = 7000;
 inline constexpr std::int32_t kTagRateLine = 8000;
 
+// The lines of the on-screen schedule list, kept in one block of text so that a run adds
+// lines without allocating once the storage has grown to the size of earlier runs.
+class ScheduleLines {
+public:
+    void clear() {
+        text_.clear();
+        ends_.clear();
+    }
+    void reserve(std::size_t bytes, std::size_t lines) {
+        text_.reserve(bytes);
+        ends_.reserve(lines);
+    }
+    void append(std::string_view line) {
+        text_.insert(text_.end(), line.begin(), line.end());
+        ends_.push_back(text_.size());
+    }
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return {text_.data() + begin, ends_[i] - begin};
+    }
+
+private:
+    std::vector<char> text_;
+    std::vector<std::size_t> ends_;
+};
+
 struct RunResults {
     int yearCount = 0;
     std::array<std::array<float, kYearRecordFields>, kMaxResultRows> yearRecords{};
@@ -70,6 +100,7 @@ struct RunResults {
 
     // Schedule lines shown on screen: the event that wrote each one, and per age the last
     // line that begins with the age.
+    ScheduleLines scheduleLines;
     int scheduleLineCount = 0;
     std::array<std::int32_t, kMaxScheduleTags> LineEventTable{};
     std::array<std::int32_t, kAgeSlots> AgeLineTable{};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/text_format.h"
+#include "engine/run.h"
 #include "model/accounts_file.h"
 #include "model/graph_copy.h"
 #include "model/scenario.h"
@@ -28,6 +29,14 @@ std::optional<std::string> chooseFile(Session& session, DialogKind kind, const F
                                                                : session.ui.saveFileName(dialog);
     session.fileDialogBusy = false;
     return name;
+}
+
+// The results are those of the scenario now held: it is run at once, as the Results folder
+// runs it.
+void runHeldScenario(Session& session) {
+    session.resultsStale = true;
+    syncInitialValues(session.scenario);
+    RunScenario(session, kRunToWindow);
 }
 
 // The Open and Save As commands around openScenarioFile.
@@ -60,7 +69,7 @@ bool openOrSaveAs(Session& session, bool saveAs) {
         }
     }
     closeToolWindowsFlags(session);
-    session.resultsStale = true; // the results are those of the scenario now held
+    runHeldScenario(session);
     return done;
 }
 
@@ -159,7 +168,7 @@ bool openRecentFileCommand(Session& session, int command) {
         addRecentFile(session, oldPath);
     // As after Open: the user has had the chance to save what was held before.
     session.scenarioModified = false;
-    session.resultsStale = true;
+    runHeldScenario(session);
     return opened;
 }
 

@@ -9,6 +9,7 @@ int deviceMargin(std::int32_t thousandths, int dpi) {
 Session::Session(Ui& ui_, Clock& clock_) : ui(ui_), clock(clock_) {
     startUpScenario(scenario);
     randomSeed = clock.seconds();
+    random.seed(randomSeed);
 }
 
 void setScenarioTitle(Session& session, const std::string& path) {

@@ -5,9 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "calculators/calculator_state.h"
+#include "engine/random_rates.h"
+#include "engine/run_results.h"
+#include "engine/run_state.h"
 #include "model/scenario.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
@@ -120,8 +124,27 @@ public:
     // Print dialog choices kept between jobs, and the report being shown.
     PrintState printing;
 
-    // Seed of the random rates, taken from the clock at start-up.
+    // Seed of the random rates, taken from the clock at start-up, and the generator it
+    // seeded; runs do not reseed it (setRandomSeed in engine/run.h does).
     std::uint32_t randomSeed = 0;
+    RandomGenerator random;
+
+    // Schedule options the results views set for the next runs.
+    bool showDetailedResults = false;
+    bool showAccounts = false;
+    bool accountRandomRates = false;
+    bool groupRandomRates = false;
+    int chartKind = 1; // the graph kind, first line of the plot file
+    // Set around a call of RunScenario: write only the start of the output; leave out the
+    // "??" marker line.
+    bool headerOnly = false;
+    bool noMarker = false;
+    // The export file the export command opened; the run writes its rows and closes it.
+    std::FILE* exportFile = nullptr;
+
+    // The run in progress and what the last run left.
+    RunState run;
+    RunResults results;
 };
 
 // The title "Retirement and Financial Planner - <path>".

@@ -92,5 +92,47 @@ TEST(PrincipalInMonths, NothingOutsideTheLoan) {
     EXPECT_NEAR(whole.principal, 1000, 0.01);
 }
 
+TEST(Amortization, YearByYearEqualsEachYearFromTheStart) {
+    // A run asks for months 0-11, 12-23, ... of one loan; each answer must be what
+    // PrincipalInMonths gives when it starts again at month 0, also when extra principal
+    // begins on the way (from month 30 on, as the plan's start age sets it) and after the
+    // loan has ended early.
+    struct Case {
+        float principal, monthlyRate;
+        int months;
+        float extra;
+        int extraFrom;
+    };
+    const Case cases[] = {{160000, 0.005f, 360, 0, 0},
+                          {100000, 0.004375f, 360, 250, 30},
+                          {12000, 0.005f, 60, 1000, 0},
+                          {50000, 0.00625f, 120, 400, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.principal << " extra " << c.extra);
+        Amortization running(c.principal, c.monthlyRate, c.months);
+        for (int first = 0; first < c.months + 24; first += 12) {
+            // Before the plan's start the run asks with no extra at all.
+            const float extra = first < c.extraFrom ? 0 : c.extra;
+            const MonthsPaid expected = PrincipalInMonths(c.principal, c.monthlyRate, c.months,
+                                                          first, first + 11, extra, c.extraFrom);
+            const MonthsPaid got = running.paid(first, first + 11, extra, c.extraFrom);
+            EXPECT_EQ(got.principal, expected.principal) << "from month " << first;
+            EXPECT_EQ(got.interest, expected.interest) << "from month " << first;
+            EXPECT_EQ(got.count, expected.count) << "from month " << first;
+        }
+    }
+}
+
+TEST(Amortization, AskingOutOfOrderStartsAgain) {
+    Amortization running(160000, 0.005f, 360);
+    running.paid(0, 11, 0, 0);
+    running.paid(12, 23, 0, 0);
+    const MonthsPaid again = running.paid(0, 11, 0, 0);
+    EXPECT_EQ(again.principal, PrincipalInMonths(160000, 0.005f, 360, 0, 11, 0, 0).principal);
+    // Extra principal that would have applied to months already done: also from the start.
+    const MonthsPaid changed = running.paid(12, 23, 100, 0);
+    EXPECT_EQ(changed.principal, PrincipalInMonths(160000, 0.005f, 360, 12, 23, 100, 0).principal);
+}
+
 } // namespace
 } // namespace velmora

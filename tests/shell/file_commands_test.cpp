@@ -96,7 +96,9 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenFileAndRemembersThePreviousOne) {
     EXPECT_EQ(session.windowTitle, "Retirement and Financial Planner - b.ret");
     EXPECT_EQ(session.currentFolder, 2);
     EXPECT_FALSE(session.scenarioModified);
-    EXPECT_TRUE(session.resultsStale);
+    // The scenario opened has been run: its results are current.
+    EXPECT_FALSE(session.resultsStale);
+    EXPECT_EQ(readText("plotinf01.tmp").substr(0, 14), "1\nFile: b.ret\n");
     EXPECT_FALSE(toolWindowBlocks(session));
     EXPECT_EQ(session.recentFiles, (Recent{"a.ret", "", "", "", "", ""}));
 }
@@ -134,7 +136,9 @@ TEST_F(FileCommandsTest, ACancelledOpenKeepsTheScenarioButRunsItAgain) {
     EXPECT_EQ(t.ui.fileDialogs.size(), 1u);
     EXPECT_EQ(session.scenarioPath, "a.ret");
     EXPECT_EQ(session.scenario.header.taxRate, 44.0f);
-    EXPECT_TRUE(session.resultsStale);
+    EXPECT_FALSE(session.resultsStale);
+    EXPECT_EQ(readText("plotinf01.tmp").substr(0, 14), "1\nFile: a.ret\n");
+    EXPECT_EQ(session.run.runTaxRate, 44.0f);
     EXPECT_FALSE(toolWindowBlocks(session));
     EXPECT_EQ(session.recentFiles, Recent{});
 }
@@ -151,7 +155,8 @@ TEST_F(FileCommandsTest, OpeningAnInvalidFileLeavesANewScenarioOnTheSummaryFolde
     EXPECT_EQ(session.windowTitle, "Retirement and Financial Planner - tmp01.ret");
     EXPECT_EQ(session.currentFolder, 0);
     EXPECT_FALSE(session.scenarioModified);
-    EXPECT_TRUE(session.resultsStale);
+    EXPECT_FALSE(session.resultsStale);
+    EXPECT_EQ(readText("plotinf01.tmp").substr(0, 18), "1\nFile: tmp01.ret\n");
     EXPECT_EQ(session.recentFiles, Recent{});
 }
 
@@ -169,16 +174,20 @@ TEST_F(FileCommandsTest, SaveAsWritesTheNewFileAndMakesItCurrent) {
     session.scenario.header.taxRate = 31;
     session.scenarioModified = true;
     t.ui.fileNames = {"c.ret"};
+    // The file holds the scenario as it was saved, before the run that follows changes its
+    // derived values.
+    const std::vector<std::uint8_t> saved = encodeScenarioFile(session.scenario, 0);
     EXPECT_TRUE(saveAsCommand(session));
     ASSERT_EQ(t.ui.fileDialogs.size(), 1u);
     EXPECT_TRUE(sameDialog(t.ui.fileDialogs[0],
                            {"Save Scenario With a New Name", kScenarioFilter, "ret", false}));
-    EXPECT_EQ(readBytes("c.ret"), encodeScenarioFile(session.scenario, 0));
+    EXPECT_EQ(readBytes("c.ret"), saved);
     EXPECT_EQ(session.scenarioPath, "c.ret");
     EXPECT_EQ(session.savePath, "c.ret");
     EXPECT_EQ(session.windowTitle, "Retirement and Financial Planner - c.ret");
     EXPECT_FALSE(session.scenarioModified);
-    EXPECT_TRUE(session.resultsStale);
+    EXPECT_FALSE(session.resultsStale);
+    EXPECT_EQ(readText("plotinf01.tmp").substr(0, 14), "1\nFile: c.ret\n");
     EXPECT_EQ(session.recentFiles, (Recent{"a.ret", "", "", "", "", ""}));
 }
 
@@ -318,7 +327,8 @@ TEST_F(FileCommandsTest, ARecentFileOpensAndTakesThePreviousPlaceOnTop) {
     EXPECT_EQ(session.eventCountLive, 2);
     EXPECT_EQ(session.windowTitle, "Retirement and Financial Planner - b.ret");
     EXPECT_EQ(session.recentFiles, (Recent{"a.ret", "b.ret", "c.ret", "", "", ""}));
-    EXPECT_TRUE(session.resultsStale);
+    EXPECT_FALSE(session.resultsStale);
+    EXPECT_EQ(readText("plotinf01.tmp").substr(0, 14), "1\nFile: b.ret\n");
     EXPECT_TRUE(t.ui.fileDialogs.empty());
 }
 

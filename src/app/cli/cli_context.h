@@ -60,6 +60,7 @@ bool loadScenario(CliContext& context, const std::string& path);
 // Subcommand groups, one registration function per file.
 void addScenarioCommands(CLI::App& app, CliContext& context);
 void addEventCommands(CLI::App& app, CliContext& context);
+void addRunCommands(CLI::App& app, CliContext& context);
 void addCalcCommands(CLI::App& app, CliContext& context);
 
 } // namespace velmora::cli

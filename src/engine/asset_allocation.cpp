@@ -1,0 +1,76 @@
+// The Asset Allocation Withdrawal: a withdrawal spread over the selected accounts in
+// proportion to their balances or in equal parts.
+
+#include "engine/run_steps.h"
+#include "shell/session.h"
+
+namespace velmora {
+
+namespace {
+
+// Each selected account's share of the withdrawal, by position.
+void computeShares(Session& session) {
+    RunState& run = session.run;
+    const AccountTable& table = session.scenario.accounts;
+    const AccountExtras& extras = session.scenario.extras;
+    const auto accounts = usedAccounts(table);
+    auto selected = [&](const Account& a) {
+        return extras.aaSelected[static_cast<std::size_t>(slotOf(a))] == 1;
+    };
+    float total = 0;
+    int count = 0;
+    for (const Account& a : accounts) {
+        if (selected(a) && a.workingAmount > 0) {
+            total += a.workingAmount;
+            ++count;
+        }
+    }
+    run.share.fill(0);
+    if (!(total > 0))
+        return;
+    for (std::size_t p = 0; p < accounts.size(); ++p) {
+        const Account& a = accounts[p];
+        if (!selected(a) || !(a.workingAmount > 0))
+            continue;
+        run.share[p] =
+            table.aaMode == 1 ? a.workingAmount / total : static_cast<float>(100.0 / count * 0.01);
+    }
+}
+
+} // namespace
+
+float AssetAllocationWithdraw(Session& session, float age, float amount, int purpose, int tag) {
+    RunState& run = session.run;
+    if (age < run.outputStartAge)
+        return amount;
+    computeShares(session);
+    const AccountExtras& extras = session.scenario.extras;
+    const auto accounts = usedAccounts(session.scenario.accounts);
+    float paid = 0;
+    float carry = 0;
+    for (std::size_t p = 0; p < accounts.size(); ++p) {
+        const Account& a = accounts[p];
+        if (extras.aaSelected[static_cast<std::size_t>(slotOf(a))] != 1 || !(run.share[p] > 0))
+            continue;
+        const auto want = static_cast<float>(static_cast<double>(amount) * run.share[p] + carry);
+        if (!isLiquid(a.type) || !(a.workingAmount > 0))
+            continue;
+        const int position = static_cast<int>(p);
+        if (a.workingAmount <= want) {
+            const float all = a.workingAmount;
+            paid += all;
+            carry = want - all;
+            payFromAccount(session, position, all, age, purpose, false, tag);
+        } else {
+            paid += want;
+            carry = 0;
+            payFromAccount(session, position, want, age, purpose, true, tag);
+        }
+        if (paid >= amount)
+            return 0;
+    }
+    const float rest = amount - paid;
+    return rest > 1.0f ? rest : 0;
+}
+
+} // namespace velmora
