@@ -57,6 +57,10 @@ bool RecordingPrinter::endPage() {
 
 bool RecordingPrinter::endDocument() {
     calls.push_back("endDocument");
+    if (endDocumentFails) {
+        document_.clear();
+        return false;
+    }
     documents.push_back(document_);
     document_.clear();
     return true;

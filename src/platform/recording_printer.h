@@ -22,7 +22,8 @@ public:
     bool confirmPageSetup = true;
     std::function<void(PageSetup&)> choosePageSetup; // the user's changes in Page Setup
     bool abortDialogFails = false;
-    int abortAfterPages = -1; // the user presses Abort once this many pages have ended
+    bool endDocumentFails = false; // the finished document cannot be written
+    int abortAfterPages = -1;      // the user presses Abort once this many pages have ended
 
     // Record.
     std::vector<std::string>

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/text_format.h"
+#include "engine/run.h"
 #include "platform/printer.h"
+#include "results/schedule_pages.h"
 #include "shell/session.h"
 
 namespace velmora {
@@ -77,10 +79,12 @@ bool printDocument(Session& session, Printer& printer, const PrintDocument& docu
             result = printPage(session, printer, document, page);
         }
     }
-    if (result == PageResult::Printed)
-        printer.endDocument();
-    else
+    if (result != PageResult::Printed) {
         printer.abortDocument();
+    } else if (!printer.endDocument()) {
+        showError(session.ui, "Cannot print page!", "Print Error");
+        result = PageResult::Failed;
+    }
     printer.closeAbortDialog();
     session.printBusy = false;
     return result == PageResult::Printed;
@@ -102,6 +106,24 @@ bool printReport(Session& session, Printer& printer, int pageCount, int kind, in
     document.selectedAge = selectedAge;
     document.lastPage = pageCount;
     return printDocument(session, printer, document);
+}
+
+bool printResults(Session& session, Printer& printer) {
+    session.printBusy = true;
+    bool printed = false;
+    // A run that wrote no print file leaves an older one behind: that is not printed.
+    if (RunScenario(session, 2) == 1) {
+        const int pages = buildSchedulePages(session, kPrintFileName);
+        if (pages == 0)
+            showError(session.ui, "Cannot print file!", "Print Results");
+        else
+            printed = printSchedule(session, printer, pages);
+    }
+    session.printBusy = false;
+    session.headerOnly = true;
+    RunScenario(session, 2);
+    session.headerOnly = false;
+    return printed;
 }
 
 bool pageSetup(Session& session, Printer& printer) {

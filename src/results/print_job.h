@@ -19,6 +19,11 @@ bool printSchedule(Session& session, Printer& printer, int lastPage);
 // A report's print pages "rpage1" to "rpage<pageCount>"; a report without pages prints nothing.
 bool printReport(Session& session, Printer& printer, int pageCount, int kind, int selectedAge = 0);
 
+// Print Results, once the shell has chosen the Results folder and guarded the command: the
+// scenario is run into the print file, which is cut into pages and printed; a last run
+// writes only the print file's start again. False when nothing was printed.
+bool printResults(Session& session, Printer& printer);
+
 // Page Setup: the user's margins and paper, stored for the next print jobs. False when
 // cancelled or when there is no printer.
 bool pageSetup(Session& session, Printer& printer);

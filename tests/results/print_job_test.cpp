@@ -166,6 +166,18 @@ TEST(PrintDocument, WithoutTheAbortDialogNothingIsPrinted) {
     EXPECT_TRUE(printer.documents.empty());
 }
 
+TEST(PrintDocument, ADocumentThePrinterCannotFinishIsReported) {
+    TempDir dir;
+    TestSession t;
+    writeSchedulePages(1);
+    RecordingPrinter printer;
+    printer.endDocumentFails = true;
+    EXPECT_FALSE(printSchedule(t.session, printer, 1));
+    ASSERT_EQ(t.ui.boxes.size(), 1u);
+    EXPECT_EQ(t.ui.boxes[0], (MessageBox{"Cannot print page!", "Print Error", MessageIcon::Stop,
+                                         MessageButtons::Ok, true}));
+}
+
 TEST(PrintDocument, AbortStopsTheJobAfterTheCurrentPage) {
     TempDir dir;
     TestSession t;

@@ -62,5 +62,6 @@ void addScenarioCommands(CLI::App& app, CliContext& context);
 void addEventCommands(CLI::App& app, CliContext& context);
 void addRunCommands(CLI::App& app, CliContext& context);
 void addCalcCommands(CLI::App& app, CliContext& context);
+void addReportCommands(CLI::App& app, CliContext& context);
 
 } // namespace velmora::cli
