@@ -3,7 +3,10 @@
 #include "results/report_pages.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <string>
+#include <vector>
 
 #include "common/text_format.h"
 #include "engine/run_results.h"
@@ -39,6 +42,7 @@ struct YearReport {
 constexpr int kLiabilitiesField = -1;
 
 const YearReport& yearReport(int kind) {
+    assert(kind == kNetWorthReport || kind == kIncomingReport || kind == kOutgoingReport);
     static const YearReport netWorth{
         " Age\tNet Worth\tInvestment Accounts\tTax-Free Accounts\tRetirement Accounts\tAsset "
         "Accounts\tEquity Accounts\tLiabilities\n",

@@ -135,5 +135,25 @@ TEST_F(CanvasOnImage, TextOutAlignsOnItsPoint) {
     EXPECT_FALSE(right);
 }
 
+TEST_F(CanvasOnImage, OpaqueTextFillsItsCellAndClippingHoldsDrawing) {
+    qt::QtCanvas canvas(painter);
+    canvas.setFont({"Courier", 20, 0, 400, FontPitch::Fixed});
+    canvas.setBackground(BackgroundMode::Opaque, {0, 200, 0});
+    canvas.textOut({10, 10}, "    ", TextAlign::Left); // blanks: only the cell shows
+    canvas.setBackground(BackgroundMode::Transparent, {0, 200, 0});
+    canvas.textOut({10, 50}, "    ", TextAlign::Left);
+    canvas.setClip({200, 200, 250, 250});
+    canvas.fillRect({150, 150, 300, 300}, {0, 0, 255});
+    canvas.clearClip();
+    canvas.fillRect({350, 10, 360, 20}, {0, 0, 255});
+    const QImage result = finish();
+
+    EXPECT_EQ(result.pixelColor(20, 20), QColor(0, 200, 0));
+    EXPECT_EQ(result.pixelColor(20, 60), QColor(Qt::white));
+    EXPECT_EQ(result.pixelColor(225, 225), QColor(0, 0, 255));
+    EXPECT_EQ(result.pixelColor(175, 175), QColor(Qt::white));
+    EXPECT_EQ(result.pixelColor(355, 15), QColor(0, 0, 255));
+}
+
 } // namespace
 } // namespace velmora
