@@ -64,7 +64,8 @@ bool readStateFile(Session& session) {
     const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(kStateFileName);
     if (!bytes) {
         session.state.startCounter = 0;
-        std::string text = "\n" + countersLine(1.0f, session.state);
+        std::string text(1, '\n');
+        text += countersLine(1.0f, session.state);
         text.append(kRecentFileCommands.size(), '\n');
         replaceFile(kStateFileName, text);
         return false;
