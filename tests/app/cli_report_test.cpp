@@ -14,30 +14,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli_runner.h"
 #include "test_support.h"
 
 namespace velmora::testing {
 namespace {
-
-struct CliRun {
-    int status = -1; // the exit code
-    std::string out;
-};
-
-// Runs velmora-cli with these arguments in the current folder; stderr goes to "stderr.txt".
-CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string("'") + VELMORA_CLI + "' " + arguments + " 2>stderr.txt";
-    CliRun run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 std::string sampleJson() {
     return std::string(VELMORA_EXAMPLES_DIR) + "/sample.json";
@@ -45,7 +26,7 @@ std::string sampleJson() {
 
 void convert(const std::string& json, const std::string& out) {
     const CliRun run = runCli("from-json '" + json + "' -o " + out);
-    ASSERT_EQ(run.status, 0) << readText("stderr.txt");
+    ASSERT_EQ(run.exitCode, 0) << readText("stderr.txt");
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -113,7 +94,7 @@ protected:
 // the 17 April birthday on 12 December: 55.7; the reports with the run's whole age, 55.0.
 TEST_F(CliReport, ListsTheNetWorthReportAsTheDialogDoes) {
     const CliRun run = runCli("--today 2026-12-12 report networth sample.ret");
-    ASSERT_EQ(run.status, 0) << readText("stderr.txt");
+    ASSERT_EQ(run.exitCode, 0) << readText("stderr.txt");
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(cellsOf(lines[0]),
@@ -134,7 +115,7 @@ TEST_F(CliReport, ListsTheNetWorthReportAsTheDialogDoes) {
 
 TEST_F(CliReport, TheAccountsIncomingOutgoingTotalsAddUp) {
     const CliRun run = runCli("--today 2026-12-12 report accounts-io sample.ret");
-    ASSERT_EQ(run.status, 0) << readText("stderr.txt");
+    ASSERT_EQ(run.exitCode, 0) << readText("stderr.txt");
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_GT(lines.size(), 3u);
     const std::vector<std::string> titles = cellsOf(lines[0]);
@@ -155,7 +136,7 @@ TEST_F(CliReport, TheAccountsIncomingOutgoingTotalsAddUp) {
 
 TEST_F(CliReport, PrintsTheScheduleToAPdf) {
     const CliRun run = runCli("--today 2026-12-12 print sample.ret -o schedule.pdf");
-    ASSERT_EQ(run.status, 0) << readText("stderr.txt");
+    ASSERT_EQ(run.exitCode, 0) << readText("stderr.txt");
     const int pages = pdfPages("schedule.pdf");
     ASSERT_GE(pages, 3);
     const std::string text = pdfText("schedule.pdf");
@@ -192,14 +173,14 @@ TEST_F(CliReport, BandingFollowsTheScenarioUnlessTheCommandLineSaysOtherwise) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const CliRun run = runCli(std::string("--today 2026-12-12 ") + c.arguments);
-        ASSERT_EQ(run.status, 0) << readText("stderr.txt");
+        ASSERT_EQ(run.exitCode, 0) << readText("stderr.txt");
         EXPECT_EQ(bandPixels("out.pdf", 2) > 0, c.bands);
     }
 }
 
 TEST_F(CliReport, PrintsAReportToAPdf) {
     const CliRun run = runCli("--today 2026-12-12 report incoming sample.ret --pdf incoming.pdf");
-    ASSERT_EQ(run.status, 0) << readText("stderr.txt");
+    ASSERT_EQ(run.exitCode, 0) << readText("stderr.txt");
     EXPECT_EQ(pdfPages("incoming.pdf"), 2); // the title page and 40 rows on one page
     const std::string text = pdfText("incoming.pdf");
     for (const char* expected : {"Incoming Report", "Page 1 of 1", "Total Incoming",
@@ -208,11 +189,11 @@ TEST_F(CliReport, PrintsAReportToAPdf) {
 }
 
 TEST_F(CliReport, UnknownReportsAndMissingScenariosFail) {
-    EXPECT_EQ(runCli("report pie sample.ret").status, 2);
+    EXPECT_EQ(runCli("report pie sample.ret").exitCode, 2);
     const CliRun missing = runCli("report networth missing.ret");
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(readText("stderr.txt").find("cannot open missing.ret"), std::string::npos);
-    EXPECT_EQ(runCli("print missing.ret -o out.pdf").status, 1);
+    EXPECT_EQ(runCli("print missing.ret -o out.pdf").exitCode, 1);
 }
 
 } // namespace
