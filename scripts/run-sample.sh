@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds velmora-cli and runs the planner on the bundled sample scenario: its accounts, its
-# events and its schedule, the same every time (a fixed today and random seed).
+# events, its schedule and its Net Worth report, the same every time (a fixed today and
+# random seed), and prints the schedule to build/sample/schedule.pdf.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,3 +17,6 @@ mkdir -p "$work"
 "$cli" -C "$work" --today 2026-12-12 info sample.ret
 "$cli" -C "$work" events sample.ret
 "$cli" -C "$work" --today 2026-12-12 run sample.ret --seed 1
+"$cli" -C "$work" --today 2026-12-12 report networth sample.ret
+"$cli" -C "$work" --today 2026-12-12 print sample.ret -o schedule.pdf
+echo "The printed schedule: $work/schedule.pdf"

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     addEventCommands(app, context);
     addRunCommands(app, context);
     addCalcCommands(app, context);
+    addReportCommands(app, context);
 
     try {
         app.parse(argc, argv);

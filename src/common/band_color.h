@@ -10,6 +10,10 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// The system scroll-bar colour of the classic desktop: the band colour of printed pages and,
+// before any lightening, of the lists.
+inline constexpr Rgb kScrollBarColor{212, 208, 200};
+
 // The system scroll-bar colour lightened for the "LIGHTER" command-line word: each channel
 // is raised by a third of the smallest headroom, so the hue stays.
 Rgb lighterBandColor(Rgb color);

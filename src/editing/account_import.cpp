@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/name_text.h"
 #include "common/text_format.h"
 #include "editing/account_dialog.h"
 #include "editing/accounts_list.h"
@@ -26,9 +27,6 @@ constexpr std::array<std::string_view, 3> kCreateMarkers = {"LIABILI", "Balance"
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-bool isLetterOrDigit(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // One line of at most kImportLineLimit characters, ending at the first CR, LF or NUL. The
@@ -232,16 +230,6 @@ void cleanAmountText(std::string& text) {
     text = out;
 }
 
-void cleanNameText(std::string& text) {
-    if (!text.empty() && text.front() == '"')
-        text.front() = ' ';
-    if (!text.empty() && text.back() == '"')
-        text.back() = ' ';
-    while (!text.empty() && !isLetterOrDigit(text.back()))
-        text.pop_back();
-    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
-}
-
 void fillImportedAccount(Scenario& scenario, std::string_view name, std::string_view amount) {
     AccountTable& table = scenario.accounts;
     const int position = table.accountCount;
@@ -276,7 +264,7 @@ bool updateAccountsFromFile(Session& session, const std::string& path, bool comm
     int found = 0;
     while (readImportLine(file, line)) {
         splitIntermediateLine(line, name, amount);
-        cleanNameText(name);
+        name = cleanNameText(name);
         cleanAmountText(amount);
         for (const Account& a : usedAccounts(s.accounts))
             found += bufferText(a.name) == name ? 1 : 0;
@@ -305,7 +293,7 @@ bool updateAccountsFromFile(Session& session, const std::string& path, bool comm
         if (!passesFilter(line, kUpdateMarkers))
             continue;
         splitIntermediateLine(line, name, amount);
-        cleanNameText(name);
+        name = cleanNameText(name);
         if (name.size() < 2)
             continue;
         cleanAmountText(amount);
@@ -359,7 +347,7 @@ bool createAccountsFromFile(Session& session, const std::string& path, bool comm
         splitIntermediateLine(line, name, amount);
         if (name.size() < 2 || amount.size() < 2)
             continue;
-        cleanNameText(name);
+        name = cleanNameText(name);
         cleanAmountText(amount);
         if (name.size() < 2 || amount.size() < 3)
             continue;

@@ -24,9 +24,6 @@ bool convertCommaFile(const std::string& path);
 // In place: thousands separators and parentheses out (a parenthesised amount is negative),
 // trailing junk off; text that is still not a number becomes empty.
 void cleanAmountText(std::string& text);
-// In place: enclosing quotes, trailing characters other than letters and digits, and
-// leading blanks off.
-void cleanNameText(std::string& text);
 
 // Update Accounts From a File: sets the amounts of the accounts the file names (letter case
 // matters) after asking, and offers to add the others. False when nothing was updated.

@@ -10,6 +10,9 @@ namespace velmora {
 
 class Session;
 
+// The print file a run in mode 2 writes; printing cuts it into pages.
+inline constexpr const char* kPrintFileName = "ptmpsch.dat";
+
 // Runs the scenario of the session. Mode 0 shows the schedule in the schedule list (kept in
 // the session's results), mode 1 saves it to a results file the user chooses, mode 2 writes
 // the print file "ptmpsch.dat". With the session's headerOnly set only the start of the

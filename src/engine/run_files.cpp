@@ -6,6 +6,7 @@
 
 #include "common/file_io.h"
 #include "common/text_format.h"
+#include "engine/run.h"
 #include "engine/run_steps.h"
 #include "shell/event_table.h"
 #include "shell/event_text.h"
@@ -16,7 +17,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* kPlotFileName = "plotinf01.tmp";
-constexpr const char* kPrintFileName = "ptmpsch.dat";
 
 // Files get large buffers of their own, made once, so that writing them costs few system
 // calls and no allocation.

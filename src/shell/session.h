@@ -15,6 +15,7 @@
 #include "model/scenario.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
+#include "results/print_state.h"
 
 namespace velmora {
 
@@ -163,6 +164,8 @@ public:
     // The spacing factor that goes with the chosen folder font; Preferences restores it when
     // "Use default fonts" is cleared.
     float folderFontScale = 0.5f;
+    // Print dialog choices kept between jobs, and the report being shown.
+    PrintState printing;
 
     // Seed of the random rates, taken from the clock at start-up, and the generator it
     // seeded; runs do not reseed it (setRandomSeed in engine/run.h does).

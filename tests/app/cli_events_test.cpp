@@ -2,32 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "cli_runner.h"
 #include "test_support.h"
 
 namespace velmora::testing {
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs velmora-cli with these arguments in the current folder; stderr goes to "stderr.txt".
-CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string("'") + VELMORA_CLI + "' " + arguments + " 2>stderr.txt";
-    CliRun run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    run.status = ::pclose(pipe);
-    return run;
-}
 
 // The golden lines were checked one by one against examples/sample.json:
 // - Initial Rates: start age 55.0, tax 22 %, inflation 3 %.
@@ -50,10 +31,10 @@ TEST(CliEvents, ListsTheSampleAsTheScenarioFolderDoes) {
     TempDir dir;
     const CliRun convert =
         runCli(std::string("from-json '") + VELMORA_EXAMPLES_DIR + "/sample.json' -o sample.ret");
-    ASSERT_EQ(convert.status, 0) << readText("stderr.txt");
+    ASSERT_EQ(convert.exitCode, 0) << readText("stderr.txt");
 
     const CliRun events = runCli("events sample.ret");
-    EXPECT_EQ(events.status, 0);
+    EXPECT_EQ(events.exitCode, 0);
     EXPECT_EQ(readText("stderr.txt"), "");
     EXPECT_EQ(events.out, readText(testDataPath("sample_events.txt")));
 }
@@ -61,7 +42,7 @@ TEST(CliEvents, ListsTheSampleAsTheScenarioFolderDoes) {
 TEST(CliEvents, MissingScenarioFails) {
     TempDir dir;
     const CliRun events = runCli("events missing.ret");
-    EXPECT_NE(events.status, 0);
+    EXPECT_NE(events.exitCode, 0);
     EXPECT_EQ(events.out, "");
     EXPECT_EQ(readText("stderr.txt"), "velmora-cli: cannot open missing.ret\n");
 }

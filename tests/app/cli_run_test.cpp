@@ -10,33 +10,15 @@
 #include <filesystem>
 #include <string>
 
+#include "cli_runner.h"
 #include "test_support.h"
 
 namespace velmora::testing {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs velmora-cli with these arguments in the current folder; stderr goes to "stderr.txt".
-CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string("'") + VELMORA_CLI + "' " + arguments + " 2>stderr.txt";
-    CliRun run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    run.status = ::pclose(pipe);
-    return run;
-}
-
 void convert(const std::string& json, const std::string& out) {
     const CliRun run = runCli("from-json '" + json + "' -o " + out);
-    ASSERT_EQ(run.status, 0) << readText("stderr.txt");
+    ASSERT_EQ(run.exitCode, 0) << readText("stderr.txt");
 }
 
 // The sample (examples/sample.json), today 12 December 2026. Checked by hand:
@@ -67,7 +49,7 @@ TEST(CliRun, SampleScheduleSavedResultsPlotWorkFilesAndExport) {
     convert(std::string(VELMORA_EXAMPLES_DIR) + "/sample.json", "sample.ret");
 
     const CliRun run = runCli("--today 2026-12-12 run sample.ret --seed 1 --save results.sch");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(readText("stderr.txt"), "");
     EXPECT_EQ(run.out, readText(testDataPath("sample_schedule.txt")));
     EXPECT_EQ(readText("results.sch"), readText(testDataPath("sample_results.sch")));
@@ -77,7 +59,7 @@ TEST(CliRun, SampleScheduleSavedResultsPlotWorkFilesAndExport) {
     EXPECT_EQ(readText("bigfile.tmp"), readText(testDataPath("sample_bigfile.txt")));
 
     const CliRun exported = runCli("--today 2026-12-12 export sample.ret --tab sample.vme");
-    EXPECT_EQ(exported.status, 0) << readText("stderr.txt");
+    EXPECT_EQ(exported.exitCode, 0) << readText("stderr.txt");
     EXPECT_EQ(readText("sample.vme"), readText(testDataPath("sample_export.vme")));
 }
 
@@ -108,11 +90,11 @@ TEST(CliRun, RichScenarioDetailedWithRandomRatesAndCommaExport) {
     convert(testDataPath("rich_scenario.json"), "rich.ret");
     const CliRun run =
         runCli("--today 2026-12-12 run rich.ret --detailed --random-accounts --seed 7");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, readText(testDataPath("rich_schedule.txt")));
 
     const CliRun exported = runCli("--today 2026-12-12 export rich.ret --csv rich.csv");
-    EXPECT_EQ(exported.status, 0) << readText("stderr.txt");
+    EXPECT_EQ(exported.exitCode, 0) << readText("stderr.txt");
     EXPECT_EQ(readText("rich.csv"), readText(testDataPath("rich_export.csv")));
 }
 
@@ -120,7 +102,7 @@ TEST(CliRun, PrintFileIsTheScheduleWithTheEventListAndTheMarker) {
     TempDir dir;
     convert(std::string(VELMORA_EXAMPLES_DIR) + "/sample.json", "sample.ret");
     const CliRun run = runCli("--today 2026-12-12 run sample.ret --print-file");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.exitCode, 0);
     const std::string print = readText("ptmpsch.dat");
     const std::string marker = "\n\n\n??\n";
     const auto at = print.find(marker);
@@ -136,7 +118,7 @@ TEST(CliRun, SeedMakesRandomRunsRepeatable) {
     const CliRun a = runCli(args + "3");
     const CliRun b = runCli(args + "3");
     const CliRun c = runCli(args + "4");
-    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.exitCode, 0);
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out, c.out);
 }
@@ -145,22 +127,22 @@ TEST(CliRun, BadUseAndFailuresAreReported) {
     TempDir dir;
     convert(std::string(VELMORA_EXAMPLES_DIR) + "/sample.json", "sample.ret");
 
-    EXPECT_NE(runCli("run missing.ret").status, 0);
+    EXPECT_NE(runCli("run missing.ret").exitCode, 0);
     EXPECT_EQ(readText("stderr.txt"), "velmora-cli: cannot open missing.ret\n");
 
     const CliRun both = runCli("run sample.ret --random-accounts --random-groups");
-    EXPECT_EQ(WEXITSTATUS(both.status), 2);
+    EXPECT_EQ(both.exitCode, 2);
 
     const CliRun none = runCli("export sample.ret");
-    EXPECT_EQ(WEXITSTATUS(none.status), 1);
+    EXPECT_EQ(none.exitCode, 1);
     EXPECT_EQ(readText("stderr.txt"), "velmora-cli: export needs --tab FILE or --csv FILE\n");
 
     writeText("taken.csv", "keep me\n");
     const CliRun taken = runCli("export sample.ret --csv taken.csv");
-    EXPECT_EQ(WEXITSTATUS(taken.status), 1);
+    EXPECT_EQ(taken.exitCode, 1);
     EXPECT_EQ(readText("stderr.txt"), "FILE WARNING: taken.csv exits - Overwrite anyway?\n");
     EXPECT_EQ(readText("taken.csv"), "keep me\n");
-    EXPECT_EQ(runCli("--yes export sample.ret --csv taken.csv").status, 0);
+    EXPECT_EQ(runCli("--yes export sample.ret --csv taken.csv").exitCode, 0);
     EXPECT_EQ(readText("taken.csv").substr(0, 20), "Age,Brokerage,Saving");
 }
 

@@ -6,44 +6,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "common/text_format.h"
 #include "model/scenario.h"
 #include "model/scenario_file.h"
 #include "model/scenario_json.h"
+#include "cli_runner.h"
 #include "test_support.h"
 
 namespace velmora::testing {
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs velmora-cli with these arguments in the current folder.
-CliRun velmoraCli(const std::string& arguments) {
-    const std::string command =
-        std::string("'") + VELMORA_CLI + "' " + arguments + " 2>cli-stderr.txt";
-    CliRun run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readText("cli-stderr.txt");
-    std::remove("cli-stderr.txt");
-    return run;
-}
-
 TEST(CliScenario, NewWritesTheScenarioOfNewByHand) {
     TempDir dir;
-    const CliRun run = velmoraCli("new -o fresh.ret");
+    const CliRun run = runCli("new -o fresh.ret");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<std::uint8_t> bytes = readBytes("fresh.ret");
@@ -72,12 +48,12 @@ TEST(CliScenario, JsonAndBackGivesTheSameBytes) {
     const std::vector<std::uint8_t> original = encodeScenarioFile(s, eventCount);
     writeBytes("three.ret", original);
 
-    const CliRun toJson = velmoraCli("to-json three.ret");
+    const CliRun toJson = runCli("to-json three.ret");
     ASSERT_EQ(toJson.exitCode, 0) << toJson.err;
     writeText("three.json", toJson.out);
     EXPECT_NE(toJson.out.find("\"title2\": \"\u00e9t\u00e9\""), std::string::npos);
 
-    const CliRun fromJson = velmoraCli("from-json three.json -o back.ret");
+    const CliRun fromJson = runCli("from-json three.json -o back.ret");
     ASSERT_EQ(fromJson.exitCode, 0) << fromJson.err;
     EXPECT_EQ(readBytes("back.ret"), original);
 }
@@ -85,12 +61,12 @@ TEST(CliScenario, JsonAndBackGivesTheSameBytes) {
 TEST(CliScenario, TheSampleConvertsAndReadsBack) {
     TempDir dir;
     const CliRun convert =
-        velmoraCli(std::string("from-json '") + VELMORA_EXAMPLES_DIR + "/sample.json' -o s.ret");
+        runCli(std::string("from-json '") + VELMORA_EXAMPLES_DIR + "/sample.json' -o s.ret");
     ASSERT_EQ(convert.exitCode, 0) << convert.err;
-    const CliRun toJson = velmoraCli("to-json s.ret");
+    const CliRun toJson = runCli("to-json s.ret");
     ASSERT_EQ(toJson.exitCode, 0) << toJson.err;
     writeText("s.json", toJson.out);
-    ASSERT_EQ(velmoraCli("from-json s.json -o s2.ret").exitCode, 0);
+    ASSERT_EQ(runCli("from-json s.json -o s2.ret").exitCode, 0);
     EXPECT_EQ(readBytes("s2.ret"), readBytes("s.ret"));
 }
 
@@ -119,7 +95,7 @@ TEST(CliScenario, FailedWorkExitsWithOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const CliRun run = velmoraCli(c.arguments);
+        const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, c.message);
         EXPECT_EQ(run.out, "");
@@ -132,7 +108,7 @@ TEST(CliScenario, BadUsageExitsWithTwo) {
     for (const char* arguments :
          {"", "frobnicate", "new", "to-json", "from-json a.json", "new -o a.ret --colour"}) {
         SCOPED_TRACE(arguments);
-        const CliRun run = velmoraCli(arguments);
+        const CliRun run = runCli(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.err, "");
     }

@@ -8,6 +8,7 @@
 
 #include "accounts_test_support.h"
 #include "common/file_io.h"
+#include "common/name_text.h"
 #include "common/text_format.h"
 #include "editing/account_dialog.h"
 #include "editing/account_import.h"
@@ -71,9 +72,7 @@ TEST(CleanNameText, Cases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
-        std::string text = c.in;
-        cleanNameText(text);
-        EXPECT_EQ(text, c.out);
+        EXPECT_EQ(cleanNameText(c.in), c.out);
     }
 }
 

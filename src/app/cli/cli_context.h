@@ -63,5 +63,6 @@ void addAccountCommands(CLI::App& app, CliContext& context);
 void addEventCommands(CLI::App& app, CliContext& context);
 void addRunCommands(CLI::App& app, CliContext& context);
 void addCalcCommands(CLI::App& app, CliContext& context);
+void addReportCommands(CLI::App& app, CliContext& context);
 
 } // namespace velmora::cli

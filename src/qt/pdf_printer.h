@@ -1,0 +1,61 @@
+#pragma once
+// A printer that prints into a PDF file: US Letter at 600 dots per inch unless told
+// otherwise, pages drawn with QPainter on a QPdfWriter. It has no windows: its Print and
+// Page Setup dialogs accept what they are preset with, and nobody presses Abort. The file is
+// replaced only when a document ends; an aborted job leaves it as it was.
+
+#include <memory>
+#include <string>
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/printer.h"
+#include "qt/qt_canvas.h"
+
+namespace velmora::qt {
+
+class QtPdfPrinter final : public Printer {
+public:
+    // `paper` in thousandths of an inch, portrait.
+    explicit QtPdfPrinter(std::string path, int resolution = 600, Size paper = {8500, 11000});
+    ~QtPdfPrinter() override;
+
+    bool printDialog(PrintRequest&) override { return true; }
+    bool pageSetupDialog(PageSetup&) override { return true; }
+    bool hasDevice() const override { return true; }
+
+    void setOrientation(Orientation orientation) override { orientation_ = orientation; }
+    int dpiX() const override { return resolution_; }
+    int dpiY() const override { return resolution_; }
+    Size pageSize() const override;
+
+    bool startDocument(const std::string& name) override;
+    bool startPage() override;
+    Canvas& pageCanvas() override;
+    bool endPage() override;
+    bool endDocument() override;
+    void abortDocument() override;
+
+    bool showAbortDialog(const std::string&) override { return true; }
+    bool abortRequested() override { return false; }
+    void closeAbortDialog() override {}
+
+    int pagesPrinted() const { return pagesPrinted_; }
+
+private:
+    void close();
+
+    std::string path_;
+    int resolution_;
+    Size paper_;
+    Orientation orientation_ = Orientation::Portrait;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QtCanvas> canvas_;
+    int pagesPrinted_ = 0;
+};
+
+} // namespace velmora::qt
