@@ -20,9 +20,6 @@ double parseDecimalText(std::string_view text);
 // Leading blanks, an optional sign and decimal digits; saturates at the 32-bit range.
 std::int32_t parseIntegerText(std::string_view text);
 
-// The text of field `field` as a buffer of `maxChars` bytes (terminator included) reads it.
-std::string dialogFieldText(const Controls& dialog, int field, int maxChars);
-
 // Reads field `field` (at most maxChars - 1 characters) and accepts min <= value <= max.
 // On success stores the value and returns true; otherwise shows string-table message
 // `messageId` (2000: the composed rate message) with `caption` and stores nothing.
