@@ -9,6 +9,7 @@
 #include "common/number_checks.h"
 #include "common/text_format.h"
 #include "editing/accounts_list.h"
+#include "editing/event_dialogs.h"
 #include "model/scenario.h"
 #include "shell/session.h"
 
@@ -326,7 +327,8 @@ bool editAccount(Session& session, int position) {
 }
 
 bool editAccountByDoubleClick(Session& session, int position) {
-    if (session.initialValuesDialogOpen || session.accountDialogOpen || session.printBusy)
+    if (isEventDialogOpen(session, EventDialog::InitialValues) || session.accountDialogOpen ||
+        session.printBusy)
         return false;
     return editAccount(session, position);
 }

@@ -51,4 +51,9 @@ int ConsoleUi::runDialog(const DialogTemplate& dialog, DialogProc& proc) {
     return host.result();
 }
 
+// Likewise a modeless window: nobody can use it, so it is closed as soon as it opens.
+void ConsoleUi::showModeless(const DialogTemplate& dialog, std::unique_ptr<DialogProc> proc) {
+    runDialog(dialog, *proc);
+}
+
 } // namespace velmora

@@ -29,6 +29,7 @@ public:
     bool startProgram(const std::string& commandLine) override;
     bool openUrl(const std::string&) override { return false; }
     int runDialog(const DialogTemplate& dialog, DialogProc& proc) override;
+    void showModeless(const DialogTemplate& dialog, std::unique_ptr<DialogProc> proc) override;
 
 private:
     std::optional<std::string> nextFileName();

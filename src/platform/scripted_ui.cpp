@@ -66,4 +66,12 @@ int ScriptedUi::runDialog(const DialogTemplate& dialog, DialogProc& proc) {
     return host.result();
 }
 
+void ScriptedUi::showModeless(const DialogTemplate& dialog, std::unique_ptr<DialogProc> proc) {
+    ModelessWindow window;
+    window.host = std::make_unique<HeadlessDialog>(dialog, *proc);
+    window.proc = std::move(proc);
+    modelessWindows.push_back(std::move(window));
+    modelessWindows.back().host->open();
+}
+
 } // namespace velmora

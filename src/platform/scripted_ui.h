@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ public:
     std::vector<std::string> startedPrograms;
     std::vector<std::string> openedUrls;
     std::vector<std::string> dialogsRun; // template names
+    // Modeless windows shown, in order; a test uses one through its host.
+    struct ModelessWindow {
+        std::unique_ptr<DialogProc> proc;
+        std::unique_ptr<HeadlessDialog> host;
+    };
+    std::vector<ModelessWindow> modelessWindows;
     bool programStartSucceeds = true;
 
     MessageAnswer messageBox(const MessageBox& box) override;
@@ -42,6 +49,7 @@ public:
     bool startProgram(const std::string& commandLine) override;
     bool openUrl(const std::string& url) override;
     int runDialog(const DialogTemplate& dialog, DialogProc& proc) override;
+    void showModeless(const DialogTemplate& dialog, std::unique_ptr<DialogProc> proc) override;
 
 private:
     std::optional<std::string> nextFileName(const FileDialog& dialog);

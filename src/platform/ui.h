@@ -3,6 +3,7 @@
 // font choice, help, starting programs and dialogs. Qt and headless implementations.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
     // Runs a modal dialog to its end and returns the result its procedure ended it with.
     virtual int runDialog(const DialogTemplate& dialog, DialogProc& proc) = 0;
+    // Shows a modeless window (a palette or tool window) and returns at once; the window
+    // keeps `proc` until the procedure ends it.
+    virtual void showModeless(const DialogTemplate& dialog, std::unique_ptr<DialogProc> proc) = 0;
 };
 
 // The common box shapes of the program.

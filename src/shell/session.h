@@ -19,6 +19,8 @@
 
 namespace velmora {
 
+class Controls;
+
 // Modeless tool windows; while one is open most commands only bring it to the front.
 enum class ToolWindow {
     AddEventPalette,
@@ -64,6 +66,19 @@ struct StateCounters {
     float startCounter = 0;
     std::array<float, 7> carried{};
     int carriedDigit = 0;
+};
+
+// The event dialogs and the two forms beside them; each can be open only once.
+enum class EventDialog {
+    Withdrawal,
+    Deposit,
+    Transfer,
+    Fundamentals,
+    Mortgage,
+    Loan,
+    InitialValues,
+    AccountRate,
+    Count
 };
 
 inline constexpr int kRecentFileCount = 6;
@@ -114,6 +129,16 @@ public:
     int currentFolder = 0;
     std::array<bool, static_cast<std::size_t>(ToolWindow::Count)> toolWindowOpen{};
 
+    // The event dialogs while they are open (their open flags), so that a second launch
+    // brings the open one to the front.
+    std::array<Controls*, static_cast<std::size_t>(EventDialog::Count)> openEventDialogs{};
+    // A copied event waits for its dialog's OK; cancelling it takes the copy back.
+    bool eventCopyInProgress = false;
+    // The Scenario folder's event_list page while it exists, and the Add Event palette
+    // while it is open.
+    Controls* eventListPage = nullptr;
+    Controls* addEventPalette = nullptr;
+
     // The birthday as the Initial Values dialog keeps it between loads.
     int birthMonth = 0;
     int birthDay = 0;
@@ -133,9 +158,9 @@ public:
     // Command-line word "LOXQ": Print Preview stays in the menu and the account list shows IDs.
     bool previewEnabled = false;
     AccountListState accountList;
-    // Open marks of the dialogs that block a double click on the account list.
+    // The Account Information dialog is open: a double click on the account or event list
+    // then does nothing.
     bool accountDialogOpen = false;
-    bool initialValuesDialogOpen = false;
     // The spacing factor that goes with the chosen folder font; Preferences restores it when
     // "Use default fonts" is cleared.
     float folderFontScale = 0.5f;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "calculators/effective_rate.h"
 #include "common/text_format.h"
 #include "editing/account_dialog.h"
+#include "editing/event_dialogs.h"
 #include "model/scenario.h"
 #include "platform/headless_dialog.h"
 #include "test_support.h"
@@ -519,11 +521,20 @@ TEST_F(AccountDialogTest, DoubleClickIsIgnoredWhileAnotherDialogOrPrintJobIsOpen
     for (const Case& c : cases) {
         TestSession fresh;
         ASSERT_TRUE(testing::loadJsonScenario(fresh.session, kTwoAccounts));
-        fresh.session.initialValuesDialogOpen = c.initialValues;
         fresh.session.accountDialogOpen = c.accountInfo;
         fresh.session.printBusy = c.printing;
-        editAccountByDoubleClick(fresh.session, 0);
-        EXPECT_EQ(fresh.ui.dialogsRun.size(), c.opens ? 1u : 0u);
+        if (c.initialValues) {
+            // The double click comes while the Initial Values form is up.
+            fresh.ui.dialogScripts.push_back([&](HeadlessDialog& initial) {
+                editAccountByDoubleClick(fresh.session, 0);
+                initial.click(kIdCancel);
+            });
+            openInitialValuesDialog(fresh.session);
+        } else {
+            editAccountByDoubleClick(fresh.session, 0);
+        }
+        EXPECT_EQ(std::count(fresh.ui.dialogsRun.begin(), fresh.ui.dialogsRun.end(), "accountinfo"),
+                  c.opens ? 1 : 0);
     }
 }
 

@@ -53,6 +53,9 @@ public:
             host.closeBox();
         return host.result();
     }
+    void showModeless(const DialogTemplate& dialog, std::unique_ptr<DialogProc> proc) override {
+        console_.showModeless(dialog, std::move(proc));
+    }
 
 private:
     ConsoleUi& console_;
