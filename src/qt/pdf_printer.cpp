@@ -10,15 +10,10 @@
 namespace velmora::qt {
 
 QtPdfPrinter::QtPdfPrinter(std::string path, int resolution, Size paper)
-    : path_(std::move(path)), resolution_(resolution), paper_(paper) {}
+    : FilePrinter(resolution, paper), path_(std::move(path)) {}
 
 QtPdfPrinter::~QtPdfPrinter() {
     close();
-}
-
-Size QtPdfPrinter::pageSize() const {
-    const Size portrait{paper_.width * resolution_ / 1000, paper_.height * resolution_ / 1000};
-    return orientation_ == Orientation::Portrait ? portrait : Size{portrait.height, portrait.width};
 }
 
 bool QtPdfPrinter::startDocument(const std::string& name) {
@@ -26,14 +21,14 @@ bool QtPdfPrinter::startDocument(const std::string& name) {
     buffer_ = std::make_unique<QBuffer>();
     buffer_->open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(buffer_.get());
-    writer_->setResolution(resolution_);
+    writer_->setResolution(resolution());
     writer_->setTitle(QString::fromStdString(name));
     writer_->setCreator("Velmora Retirement and Financial Planner");
-    const QPageSize size(QSizeF(paper_.width / 1000.0, paper_.height / 1000.0), QPageSize::Inch,
+    const QPageSize size(QSizeF(paper().width / 1000.0, paper().height / 1000.0), QPageSize::Inch,
                          QString(), QPageSize::ExactMatch);
     writer_->setPageLayout(QPageLayout(
         size,
-        orientation_ == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+        orientation() == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
         QMarginsF(0, 0, 0, 0)));
     painter_ = std::make_unique<QPainter>();
     pagesPrinted_ = 0;

@@ -11,25 +11,16 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "platform/printer.h"
+#include "qt/file_printer.h"
 #include "qt/qt_canvas.h"
 
 namespace velmora::qt {
 
-class QtPdfPrinter final : public Printer {
+class QtPdfPrinter final : public FilePrinter {
 public:
     // `paper` in thousandths of an inch, portrait.
     explicit QtPdfPrinter(std::string path, int resolution = 600, Size paper = {8500, 11000});
     ~QtPdfPrinter() override;
-
-    bool printDialog(PrintRequest&) override { return true; }
-    bool pageSetupDialog(PageSetup&) override { return true; }
-    bool hasDevice() const override { return true; }
-
-    void setOrientation(Orientation orientation) override { orientation_ = orientation; }
-    int dpiX() const override { return resolution_; }
-    int dpiY() const override { return resolution_; }
-    Size pageSize() const override;
 
     bool startDocument(const std::string& name) override;
     bool startPage() override;
@@ -38,19 +29,12 @@ public:
     bool endDocument() override;
     void abortDocument() override;
 
-    bool showAbortDialog(const std::string&) override { return true; }
-    bool abortRequested() override { return false; }
-    void closeAbortDialog() override {}
-
     int pagesPrinted() const { return pagesPrinted_; }
 
 private:
     void close();
 
     std::string path_;
-    int resolution_;
-    Size paper_;
-    Orientation orientation_ = Orientation::Portrait;
     std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;

@@ -24,15 +24,10 @@ std::string numbered(const std::string& pattern, int number) {
 } // namespace
 
 QtPngPrinter::QtPngPrinter(std::string pattern, int resolution, Size paper)
-    : pattern_(std::move(pattern)), resolution_(resolution), paper_(paper) {}
+    : FilePrinter(resolution, paper), pattern_(std::move(pattern)) {}
 
 QtPngPrinter::~QtPngPrinter() {
     abortDocument();
-}
-
-Size QtPngPrinter::pageSize() const {
-    const Size portrait{paper_.width * resolution_ / 1000, paper_.height * resolution_ / 1000};
-    return orientation_ == Orientation::Portrait ? portrait : Size{portrait.height, portrait.width};
 }
 
 bool QtPngPrinter::startDocument(const std::string&) {
@@ -45,7 +40,7 @@ bool QtPngPrinter::startPage() {
     image_ = QImage(size.width, size.height, QImage::Format_RGB32);
     if (image_.isNull())
         return false;
-    const int dotsPerMeter = static_cast<int>(resolution_ / 0.0254 + 0.5);
+    const int dotsPerMeter = static_cast<int>(resolution() / 0.0254 + 0.5);
     image_.setDotsPerMeterX(dotsPerMeter);
     image_.setDotsPerMeterY(dotsPerMeter);
     image_.fill(Qt::white);

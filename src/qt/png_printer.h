@@ -10,25 +10,16 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/printer.h"
+#include "qt/file_printer.h"
 #include "qt/qt_canvas.h"
 
 namespace velmora::qt {
 
-class QtPngPrinter final : public Printer {
+class QtPngPrinter final : public FilePrinter {
 public:
     // `paper` in thousandths of an inch, portrait.
     explicit QtPngPrinter(std::string pattern, int resolution = 100, Size paper = {8500, 11000});
     ~QtPngPrinter() override;
-
-    bool printDialog(PrintRequest&) override { return true; }
-    bool pageSetupDialog(PageSetup&) override { return true; }
-    bool hasDevice() const override { return true; }
-
-    void setOrientation(Orientation orientation) override { orientation_ = orientation; }
-    int dpiX() const override { return resolution_; }
-    int dpiY() const override { return resolution_; }
-    Size pageSize() const override;
 
     bool startDocument(const std::string& name) override;
     bool startPage() override;
@@ -37,18 +28,11 @@ public:
     bool endDocument() override;
     void abortDocument() override;
 
-    bool showAbortDialog(const std::string&) override { return true; }
-    bool abortRequested() override { return false; }
-    void closeAbortDialog() override {}
-
     // The files written by the last document.
     const std::vector<std::string>& files() const { return files_; }
 
 private:
     std::string pattern_;
-    int resolution_;
-    Size paper_;
-    Orientation orientation_ = Orientation::Portrait;
     QImage image_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtCanvas> canvas_;
