@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/date_text.h"
 #include "common/file_io.h"
 #include "common/text_format.h"
 #include "engine/run.h"
@@ -40,10 +41,6 @@ void writeEventList(Session& session, std::FILE* file) {
     FileLineSink sink(file);
     describeEvents(session, sink, false);
 }
-
-const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
-                                     "May",       "June",     "July",     "August",
-                                     "September", "October",  "November", "December"};
 
 // A plot header line: the run's own text, or the report title that replaces it.
 void plotHeaderLine(std::FILE* plot, std::string& kept, const char* own, std::uint16_t useTitle,
@@ -103,13 +100,11 @@ bool openPlotFile(Session& session) {
     std::fprintf(plot, "%d\n", session.chartKind);
     std::snprintf(own, sizeof own, "File: %s", session.scenarioPath.c_str());
     plotHeaderLine(plot, results.plotFileLine, own, titles.useTitle1, titles.title1);
-    const int month = today.month >= 1 && today.month <= 12 ? today.month : 1;
-    std::snprintf(own, sizeof own, "Date: %s %d, %d", kMonthNames[month - 1], today.day,
-                  2000 + today.year % 100);
+    std::snprintf(own, sizeof own, "Date: ");
+    formatHeadDate(today, own + 6, sizeof own - 6);
     plotHeaderLine(plot, results.plotDateLine, own, titles.useTitle2, titles.title2);
-    const int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
-    std::snprintf(own, sizeof own, "Time: %d:%02d:%02d %s ", hour, now.minute, now.second,
-                  now.hour < 12 ? "AM" : "PM");
+    std::snprintf(own, sizeof own, "Time: ");
+    formatHeadTime(now, own + 6, sizeof own - 6);
     plotHeaderLine(plot, results.plotTimeLine, own, titles.useTitle3, titles.title3);
     return true;
 }

@@ -350,20 +350,6 @@ PageLayout pageLayout(const Session& session, Size page, int dpiX, int dpiY) {
     return layout;
 }
 
-std::string headDateText(Date date) {
-    static constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
-                                                "May",       "June",     "July",     "August",
-                                                "September", "October",  "November", "December"};
-    const int month = std::clamp(date.month, 1, 12);
-    return strprintf("%s %d, %d", kMonths[month - 1], date.day, (date.year - 1900) % 100 + 2000);
-}
-
-std::string headTimeText(TimeOfDay time) {
-    const int hour = time.hour % 12 == 0 ? 12 : time.hour % 12;
-    return strprintf("%d:%02d:%02d %s ", hour, time.minute, time.second,
-                     time.hour < 12 ? "AM" : "PM");
-}
-
 PageHead pageHead(const Session& session, const PrintDocument& document) {
     const ReportTitles& titles = session.scenario.reportTitles;
     const std::string title1(bufferText(titles.title1));

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/date_text.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "results/report_kinds.h"
@@ -40,11 +41,6 @@ struct PageLayout {
 // The stored margins at the printer's resolution, and the scenario's printer font with
 // 118 lines down and 63 average characters across the area inside the margins.
 PageLayout pageLayout(const Session& session, Size page, int dpiX, int dpiY);
-
-// The date and time as the head and the title page show them: "December 12, 2026" and
-// "2:05:09 PM ".
-std::string headDateText(Date date);
-std::string headTimeText(TimeOfDay time);
 
 // The four head lines: the title, then the file, date and time lines or the report titles
 // that replace them.
