@@ -12,7 +12,7 @@
 #include "model/scenario.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "model/scenario.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "shell/event_table.h"
-#include "shell/event_text.h"
-#include "shell/session.h"
+#include "model/event_table.h"
+#include "model/event_text.h"
+#include "session/session.h"
 
 namespace {
 

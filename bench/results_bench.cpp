@@ -17,7 +17,7 @@
 #include "results/page_drawing.h"
 #include "results/report_pages.h"
 #include "results/schedule_pages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

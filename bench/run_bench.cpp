@@ -19,7 +19,7 @@
 #include "model/scenario_json.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/clock.h"
 #include "platform/headless_dialog.h"
 #include "platform/scripted_ui.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace {
 

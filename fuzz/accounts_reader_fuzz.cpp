@@ -8,7 +8,7 @@
 #include "model/scenario.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     velmora::ScriptedUi ui;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/dialog.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 // The effective yearly rate of a nominal rate compounded several times a year.
 
 #include "platform/dialog.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 // The Inflation Calculator: an amount grown by a yearly inflation rate between two ages.
 
 #include "platform/dialog.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 // its fields to a new Mortgage event ("Use this mortgage in plan").
 
 #include "platform/dialog.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 
 #include "common/line_sink.h"
 #include "platform/dialog.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/dialog.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

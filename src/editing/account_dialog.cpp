@@ -11,7 +11,7 @@
 #include "editing/accounts_list.h"
 #include "editing/event_dialogs.h"
 #include "model/scenario.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -11,7 +11,7 @@
 #include "editing/account_dialog.h"
 #include "editing/accounts_list.h"
 #include "model/scenario.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

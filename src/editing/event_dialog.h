@@ -11,7 +11,7 @@
 #include "model/records.h"
 #include "model/scenario.h"
 #include "platform/dialog.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 // returns kIdOk or kIdCancel, or 0 when it opened nothing.
 
 #include "platform/dialog.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include "common/number_checks.h"
 #include "common/text_format.h"
 #include "model/scenario.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -9,8 +9,8 @@
 #include "common/text_format.h"
 #include "editing/accounts_list.h"
 #include "model/scenario.h"
-#include "shell/event_table.h"
-#include "shell/session.h"
+#include "model/event_table.h"
+#include "session/session.h"
 
 namespace velmora {
 

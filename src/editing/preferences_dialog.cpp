@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "model/scenario.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 // proportion to their balances or in equal parts.
 
 #include "engine/run_steps.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

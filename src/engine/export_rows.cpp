@@ -8,7 +8,7 @@
 #include "common/text_format.h"
 #include "engine/run.h"
 #include "engine/run_steps.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 
 #include "common/payment.h"
 #include "engine/run_steps.h"
-#include "shell/event_table.h"
-#include "shell/session.h"
+#include "model/event_table.h"
+#include "session/session.h"
 
 namespace velmora {
 

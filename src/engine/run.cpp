@@ -12,8 +12,8 @@
 #include "common/string_table.h"
 #include "common/text_format.h"
 #include "engine/run_steps.h"
-#include "shell/event_table.h"
-#include "shell/session.h"
+#include "model/event_table.h"
+#include "session/session.h"
 
 namespace velmora {
 

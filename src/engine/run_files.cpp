@@ -9,9 +9,9 @@
 #include "common/text_format.h"
 #include "engine/run.h"
 #include "engine/run_steps.h"
-#include "shell/event_table.h"
-#include "shell/event_text.h"
-#include "shell/session.h"
+#include "model/event_table.h"
+#include "model/event_text.h"
+#include "session/session.h"
 
 namespace velmora {
 

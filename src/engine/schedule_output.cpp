@@ -8,7 +8,7 @@
 #include "common/fixed_text.h"
 #include "common/money_text.h"
 #include "engine/run_steps.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/run_steps.h"
-#include "shell/event_table.h"
-#include "shell/session.h"
+#include "model/event_table.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 
 #include "engine/random_rates.h"
 #include "engine/run_steps.h"
-#include "shell/event_table.h"
-#include "shell/session.h"
+#include "model/event_table.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include "common/text_format.h"
 #include "model/record_codec.h"
 #include "model/scenario.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "model/export_file.h"
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 
 #include "common/file_io.h"
 #include "common/text_format.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@
 #include "model/scenario.h"
 #include "results/report_kinds.h"
 #include "results/report_pages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

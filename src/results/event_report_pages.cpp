@@ -10,7 +10,7 @@
 
 #include "common/text_format.h"
 #include "results/report_pages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 #include "common/name_text.h"
 #include "common/text_format.h"
 #include "results/report_page_writer.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

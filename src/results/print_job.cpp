@@ -6,7 +6,7 @@
 #include "engine/run.h"
 #include "platform/printer.h"
 #include "results/schedule_pages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include "results/page_drawing.h"
 #include "results/schedule_pages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "results/report_page_writer.h"
 
 #include "common/text_format.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -11,7 +11,7 @@
 #include "common/text_format.h"
 #include "engine/run_results.h"
 #include "results/report_kinds.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include "results/print_job.h"
 #include "results/report_kinds.h"
 #include "results/report_pages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

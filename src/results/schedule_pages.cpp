@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/text_format.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

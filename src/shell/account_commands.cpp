@@ -17,7 +17,7 @@
 #include "model/scenario.h"
 #include "model/scenario_file.h"
 #include "shell/file_commands.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

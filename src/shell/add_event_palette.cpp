@@ -5,7 +5,7 @@
 #include "editing/dialog_layout.h"
 #include "editing/event_dialogs.h"
 #include "shell/event_list_page.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include "shell/account_commands.h"
 #include "shell/add_event_palette.h"
 #include "shell/event_list_page.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -10,9 +10,9 @@
 #include "model/records.h"
 #include "model/scenario.h"
 #include "shell/event_commands.h"
-#include "shell/event_table.h"
-#include "shell/event_text.h"
-#include "shell/session.h"
+#include "model/event_table.h"
+#include "model/event_text.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -11,7 +11,7 @@
 #include "model/scenario.h"
 #include "model/scenario_file.h"
 #include "model/state_file.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora {
 

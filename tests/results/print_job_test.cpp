@@ -8,7 +8,7 @@
 #include "platform/recording_printer.h"
 #include "results/print_job.h"
 #include "results/print_preview.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "test_support.h"
 
 namespace velmora {

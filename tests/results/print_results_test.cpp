@@ -11,7 +11,7 @@
 #include "model/scenario.h"
 #include "platform/recording_printer.h"
 #include "results/print_job.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "test_support.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 #include "platform/recording_printer.h"
 #include "results/report_kinds.h"
 #include "results/report_view.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "test_support.h"
 
 namespace velmora {

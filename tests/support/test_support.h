@@ -9,7 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora::testing {
 

@@ -11,7 +11,7 @@
 
 #include "platform/clock.h"
 #include "platform/console_ui.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace velmora::cli {
 

@@ -5,7 +5,7 @@
 
 #include "cli/cli_context.h"
 #include "common/line_sink.h"
-#include "shell/event_table.h"
+#include "model/event_table.h"
 
 namespace velmora::cli {
 

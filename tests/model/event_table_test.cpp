@@ -11,8 +11,8 @@
 
 #include "event_list_fixture.h"
 #include "model/scenario.h"
-#include "shell/event_table.h"
-#include "shell/event_text.h"
+#include "model/event_table.h"
+#include "model/event_text.h"
 
 namespace velmora::testing {
 namespace {

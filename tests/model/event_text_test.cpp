@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "event_list_fixture.h"
-#include "shell/event_table.h"
-#include "shell/event_text.h"
+#include "model/event_table.h"
+#include "model/event_text.h"
 
 namespace velmora::testing {
 namespace {

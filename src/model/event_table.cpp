@@ -1,4 +1,4 @@
-#include "shell/event_table.h"
+#include "model/event_table.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 
 #include "common/text_format.h"
 #include "model/scenario.h"
-#include "shell/event_text.h"
-#include "shell/session.h"
+#include "model/event_text.h"
+#include "session/session.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "shell/event_text.h"
+#include "model/event_text.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@
 #include "common/money_text.h"
 #include "common/text_format.h"
 #include "model/scenario.h"
-#include "shell/event_table.h"
-#include "shell/session.h"
+#include "model/event_table.h"
+#include "session/session.h"
 
 namespace velmora {
 
