@@ -1,16 +1,18 @@
 #include "platform/headless_dialog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velmora {
 
 HeadlessDialog::HeadlessDialog(const DialogTemplate& dialog, DialogProc& proc)
-    : template_(dialog), proc_(proc) {
+    : template_(dialog), proc_(proc), title_(dialog.title) {
     for (const ControlTemplate& c : dialog.controls) {
         State s;
         s.kind = c.kind;
         s.text = c.text;
         s.enabled = !c.disabled;
+        s.bounds = {c.x, c.y, c.x + c.width, c.y + c.height};
         states_[c.id] = s;
     }
 }
@@ -41,24 +43,45 @@ void HeadlessDialog::click(int id) {
         s.checked = !s.checked;
     else if (s.kind == ControlKind::RadioButton)
         s.checked = true;
-    proc_.command(*this, id, Notification::Clicked);
+    notify(id, Notification::Clicked, {});
 }
 
 void HeadlessDialog::select(int id, int index) {
     requireUsable(id);
     setSelection(id, index);
-    proc_.command(*this, id, Notification::SelectionChanged);
+    notify(id, Notification::SelectionChanged, {.row = selection(id)});
 }
 
 void HeadlessDialog::doubleClick(int id, int index) {
     requireUsable(id);
     setSelection(id, index);
-    proc_.command(*this, id, Notification::DoubleClicked);
+    notify(id, Notification::DoubleClicked, {.row = selection(id)});
 }
 
 void HeadlessDialog::leave(int id) {
     requireUsable(id);
-    proc_.command(*this, id, Notification::FocusLost);
+    notify(id, Notification::FocusLost, {});
+}
+
+void HeadlessDialog::clickHeader(int id, int column) {
+    requireUsable(id);
+    notify(id, Notification::HeaderClicked, {.column = column});
+}
+
+void HeadlessDialog::rightClick(int id, int row) {
+    requireUsable(id);
+    notify(id, Notification::RightClicked, {.row = row});
+}
+
+void HeadlessDialog::pressKey(int id, int key, bool shift, bool control) {
+    requireUsable(id);
+    notify(id, Notification::KeyPressed, {.key = key, .shift = shift, .control = control});
+}
+
+void HeadlessDialog::notify(int id, Notification notification, const NotificationDetail& detail) {
+    detail_ = detail;
+    proc_.command(*this, id, notification);
+    detail_ = {};
 }
 
 void HeadlessDialog::closeBox() {
@@ -103,15 +126,77 @@ void HeadlessDialog::setEnabled(int id, bool enabled) {
 void HeadlessDialog::clearItems(int id) {
     State& s = state(id);
     s.items.clear();
+    s.itemData.clear();
     s.selection = -1;
 }
 
 void HeadlessDialog::addItem(int id, std::string_view text) {
-    state(id).items.emplace_back(text);
+    State& s = state(id);
+    s.items.emplace_back(text);
+    s.itemData.push_back(0);
+}
+
+void HeadlessDialog::setItemData(int id, int index, std::int64_t data) {
+    State& s = state(id);
+    if (index >= 0 && index < static_cast<int>(s.itemData.size()))
+        s.itemData[static_cast<std::size_t>(index)] = data;
+}
+
+std::int64_t HeadlessDialog::itemData(int id, int index) const {
+    const State& s = state(id);
+    if (index < 0 || index >= static_cast<int>(s.itemData.size()))
+        return 0;
+    return s.itemData[static_cast<std::size_t>(index)];
+}
+
+int HeadlessDialog::rowCount(const State& s) const {
+    return s.kind == ControlKind::RowList ? (s.rows ? s.rows->rowCount() : 0)
+                                          : static_cast<int>(s.items.size());
+}
+
+void HeadlessDialog::setColumnWidths(int id, std::span<const int> pixels) {
+    state(id).columnWidths.assign(pixels.begin(), pixels.end());
+}
+
+void HeadlessDialog::scrollRowIntoView(int id, int row) {
+    State& s = state(id);
+    if (row >= 0 && row < rowCount(s))
+        s.scrolledRow = row;
+}
+
+void HeadlessDialog::setRowSource(int id, const RowSource* rows) {
+    State& s = state(id);
+    s.rows = rows;
+    s.selection = -1;
+    s.scrolledRow = -1;
+}
+
+void HeadlessDialog::rowsChanged(int id) {
+    State& s = state(id);
+    if (s.selection >= rowCount(s))
+        s.selection = -1;
+    if (s.scrolledRow >= rowCount(s))
+        s.scrolledRow = -1;
+}
+
+RowLook HeadlessDialog::rowLook(int id, int row) const {
+    const State& s = state(id);
+    RowLook look;
+    if (s.rows && row >= 0 && row < s.rows->rowCount())
+        s.rows->describeRow(row, row == s.selection, look);
+    return look;
+}
+
+void HeadlessDialog::setUpDownRange(int id, int bottom, int top) {
+    State& s = state(id);
+    s.ranged = true;
+    s.rangeLow = std::min(bottom, top);
+    s.rangeHigh = std::max(bottom, top);
+    s.selection = std::clamp(s.selection, s.rangeLow, s.rangeHigh);
 }
 
 int HeadlessDialog::itemCount(int id) const {
-    return static_cast<int>(state(id).items.size());
+    return rowCount(state(id));
 }
 
 std::string HeadlessDialog::itemText(int id, int index) const {
@@ -127,7 +212,10 @@ int HeadlessDialog::selection(int id) const {
 
 void HeadlessDialog::setSelection(int id, int index) {
     State& s = state(id);
-    s.selection = index >= 0 && index < static_cast<int>(s.items.size()) ? index : -1;
+    if (s.ranged)
+        s.selection = std::clamp(index, s.rangeLow, s.rangeHigh);
+    else
+        s.selection = index >= 0 && index < rowCount(s) ? index : -1;
 }
 
 void HeadlessDialog::end(int result) {

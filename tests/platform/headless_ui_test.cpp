@@ -62,6 +62,71 @@ TEST(HeadlessDialog, RefusesControlsNoUserCouldUse) {
     EXPECT_THROW(dialog.type(999, "x"), std::out_of_range);
 }
 
+// Three rows numbered 0..2, the odd ones banded; remembers what each notification carried.
+class RowsProc final : public DialogProc, public RowSource {
+public:
+    static constexpr int kRows = 20;
+    static constexpr int kSpin = 21;
+    std::vector<std::string> lines{"row 0", "row 1", "row 2"};
+    std::vector<NotificationDetail> details;
+
+    int rowCount() const override { return static_cast<int>(lines.size()); }
+    void describeRow(int row, bool selected, RowLook& look) const override {
+        look.fill = selected ? Rgb{0, 0, 128} : row % 2 ? Rgb{212, 208, 200} : Rgb{255, 255, 255};
+        look.cellCount = 1;
+        look.cells[0] = {lines[static_cast<std::size_t>(row)], CellAlign::Left};
+    }
+    void init(Controls& dialog) override { dialog.setRowSource(kRows, this); }
+    void command(Controls& dialog, int, Notification) override {
+        details.push_back(dialog.detail());
+    }
+};
+
+TEST(HeadlessDialog, OwnerDrawnRowsSpinRangesAndNotificationDetails) {
+    const DialogTemplate page{"rows",
+                              "Rows",
+                              100,
+                              100,
+                              {{RowsProc::kRows, ControlKind::RowList, "A\tB", 0, 0, 90, 60},
+                               {RowsProc::kSpin, ControlKind::UpDown, "", 0, 70, 10, 12}}};
+    RowsProc proc;
+    HeadlessDialog dialog(page, proc);
+    dialog.open();
+
+    // A row list counts and selects the rows of its source, and says how they look.
+    EXPECT_EQ(dialog.itemCount(RowsProc::kRows), 3);
+    dialog.doubleClick(RowsProc::kRows, 1);
+    EXPECT_EQ(dialog.selection(RowsProc::kRows), 1);
+    EXPECT_EQ(dialog.rowLook(RowsProc::kRows, 1).fill, (Rgb{0, 0, 128}));
+    EXPECT_EQ(dialog.rowLook(RowsProc::kRows, 2).cells[0].text, "row 2");
+    dialog.select(RowsProc::kRows, 3);
+    EXPECT_EQ(dialog.selection(RowsProc::kRows), -1);
+    dialog.scrollRowIntoView(RowsProc::kRows, 2);
+    EXPECT_EQ(dialog.scrolledRow(RowsProc::kRows), 2);
+    proc.lines.pop_back();
+    dialog.rowsChanged(RowsProc::kRows);
+    EXPECT_EQ(dialog.scrolledRow(RowsProc::kRows), -1);
+
+    // The detail is the one of the notification being handled, and only then.
+    dialog.clickHeader(RowsProc::kRows, 1);
+    dialog.pressKey(RowsProc::kRows, 'L', true);
+    dialog.rightClick(RowsProc::kRows, 0);
+    ASSERT_EQ(proc.details.size(), 5u);
+    EXPECT_EQ(proc.details[0].row, 1);
+    EXPECT_EQ(proc.details[2].column, 1);
+    EXPECT_EQ(proc.details[3].key, 'L');
+    EXPECT_TRUE(proc.details[3].shift);
+    EXPECT_EQ(proc.details[4].row, 0);
+    EXPECT_EQ(dialog.detail().key, 0);
+
+    // A ranged spin keeps its value inside the range, whichever end is on top.
+    dialog.setUpDownRange(RowsProc::kSpin, 95, 55);
+    dialog.setSelection(RowsProc::kSpin, 120);
+    EXPECT_EQ(dialog.selection(RowsProc::kSpin), 95);
+    dialog.setSelection(RowsProc::kSpin, 70);
+    EXPECT_EQ(dialog.selection(RowsProc::kSpin), 70);
+}
+
 TEST(ScriptedUi, RunsDialogScriptsInOrderAndClosesUnscriptedOnes) {
     ScriptedUi ui;
     ui.dialogScripts.push_back([](HeadlessDialog& d) {
