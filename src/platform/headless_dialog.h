@@ -33,6 +33,7 @@ public:
     bool hasFocus(int id) const { return focus_ == id; }
     const DialogTemplate& dialogTemplate() const { return template_; }
     const std::string& title() const { return title_; }
+    int timesRaised() const { return raised_; }
     // The row a list was last scrolled to (-1: never), its column widths and row source.
     int scrolledRow(int id) const { return state(id).scrolledRow; }
     const std::vector<int>& columnWidths(int id) const { return state(id).columnWidths; }
@@ -56,7 +57,7 @@ public:
     void setItemData(int id, int index, std::int64_t data) override;
     std::int64_t itemData(int id, int index) const override;
     void setFocus(int id) override { focus_ = id; }
-    void bringToFront() override {}
+    void bringToFront() override { ++raised_; }
     void setTitle(std::string_view title) override { title_ = title; }
     void setVisible(int id, bool visible) override { state(id).visible = visible; }
     bool visible(int id) const override { return state(id).visible; }
@@ -98,6 +99,7 @@ private:
     DialogProc& proc_;
     std::map<int, State> states_;
     int focus_ = 0;
+    int raised_ = 0;
     std::string title_;
     NotificationDetail detail_;
     bool ended_ = false;

@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include "platform/dialog.h"
+
 namespace velmora {
 
 int deviceMargin(std::int32_t thousandths, int dpi) {
@@ -20,8 +22,10 @@ bool isToolWindowOpen(const Session& session, ToolWindow window) {
     return session.toolWindowOpen[static_cast<std::size_t>(window)];
 }
 
-void setToolWindowOpen(Session& session, ToolWindow window, bool open) {
-    session.toolWindowOpen[static_cast<std::size_t>(window)] = open;
+void setToolWindowOpen(Session& session, ToolWindow window, bool open, Controls* controls) {
+    const auto i = static_cast<std::size_t>(window);
+    session.toolWindowOpen[i] = open;
+    session.toolWindows[i] = open ? controls : nullptr;
 }
 
 bool toolWindowBlocks(const Session& session) {
@@ -34,8 +38,17 @@ bool toolWindowBlocks(const Session& session) {
     return false;
 }
 
+bool bringToolWindowToFront(Session& session) {
+    for (std::size_t i = 0; i < session.toolWindows.size(); ++i) {
+        if (session.toolWindowOpen[i] && session.toolWindows[i])
+            session.toolWindows[i]->bringToFront();
+    }
+    return toolWindowBlocks(session);
+}
+
 void closeToolWindowsFlags(Session& session) {
     session.toolWindowOpen.fill(false);
+    session.toolWindows.fill(nullptr);
     session.fileDialogBusy = false;
 }
 

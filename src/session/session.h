@@ -128,6 +128,8 @@ public:
     bool scenarioMenusEnabled = false;
     int currentFolder = 0;
     std::array<bool, static_cast<std::size_t>(ToolWindow::Count)> toolWindowOpen{};
+    // The open tool windows' controls, so that a guarded command can raise them.
+    std::array<Controls*, static_cast<std::size_t>(ToolWindow::Count)> toolWindows{};
 
     // The event dialogs while they are open (their open flags), so that a second launch
     // brings the open one to the front.
@@ -194,10 +196,15 @@ public:
 void setScenarioTitle(Session& session, const std::string& path);
 
 bool isToolWindowOpen(const Session& session, ToolWindow window);
-void setToolWindowOpen(Session& session, ToolWindow window, bool open);
+// Marks a tool window open (with its controls, when it has a window) or closed.
+void setToolWindowOpen(Session& session, ToolWindow window, bool open,
+                       Controls* controls = nullptr);
 // True while a tool window is open or a print job or file dialog is busy: guarded commands
 // then do nothing.
 bool toolWindowBlocks(const Session& session);
+// What a guarded command does first: brings every open tool window to the front and says
+// whether the command must give way (toolWindowBlocks).
+bool bringToolWindowToFront(Session& session);
 // Clears the open flags of the tool windows and the file-dialog busy flag.
 void closeToolWindowsFlags(Session& session);
 

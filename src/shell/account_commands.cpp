@@ -175,7 +175,7 @@ bool importAccountDataCommand(Session& session) {
 }
 
 bool updateAccountsCommand(Session& session, bool comma) {
-    if (toolWindowBlocks(session))
+    if (bringToolWindowToFront(session))
         return false;
     const std::optional<std::string> path = session.ui.openFileName(
         comma ? commaImportDialog("Update Accounts From a Comma-delimited(*.CSV) File")
@@ -226,14 +226,14 @@ bool exportAccountsCommand(Session& session, bool comma) {
 }
 
 bool assetAllocationCommand(Session& session) {
-    if (toolWindowBlocks(session))
+    if (bringToolWindowToFront(session))
         return false;
     editExistingEvent(session, kAssetAllocation);
     return finishSettingsEvent(session, openAssetAllocationDialog(session) == kIdOk);
 }
 
 bool mrdOptionsCommand(Session& session) {
-    if (toolWindowBlocks(session))
+    if (bringToolWindowToFront(session))
         return false;
     editExistingEvent(session, kMrdMarker);
     return finishSettingsEvent(session, openMrdOptionsDialog(session) == kIdOk);

@@ -18,7 +18,7 @@ public:
     void init(Controls& palette) override {
         palette_ = &palette;
         session_.addEventPalette = &palette;
-        setToolWindowOpen(session_, ToolWindow::AddEventPalette, true);
+        setToolWindowOpen(session_, ToolWindow::AddEventPalette, true, &palette);
     }
 
     void command(Controls& palette, int id, Notification) override {
@@ -99,7 +99,7 @@ const DialogTemplate& addEventPaletteTemplate() {
 }
 
 void showAddEventPalette(Session& session) {
-    if (toolWindowBlocks(session)) {
+    if (bringToolWindowToFront(session)) {
         if (isToolWindowOpen(session, ToolWindow::AddEventPalette) &&
             session.addEventPalette != nullptr)
             session.addEventPalette->bringToFront();

@@ -89,7 +89,7 @@ bool runEventCommand(Session& session, int command) {
     const Launcher launch = eventLauncher(command);
     if (launch == nullptr && command != kInitialValuesCommand)
         return false;
-    if (toolWindowBlocks(session))
+    if (bringToolWindowToFront(session))
         return true;
     // A flag left by a dialog nobody refreshed after must not pass for this one's Cancel.
     session.eventDialogCancelled = false;

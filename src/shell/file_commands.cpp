@@ -82,13 +82,13 @@ bool openCommand(Session& session) {
 }
 
 bool saveCommand(Session& session) {
-    if (toolWindowBlocks(session))
+    if (bringToolWindowToFront(session))
         return false;
     return writeScenario(session);
 }
 
 bool saveAsCommand(Session& session) {
-    if (toolWindowBlocks(session))
+    if (bringToolWindowToFront(session))
         return false;
     return openOrSaveAs(session, true);
 }
@@ -102,7 +102,7 @@ bool newByHandCommand(Session& session) {
 }
 
 bool saveAccountsCommand(Session& session) {
-    if (toolWindowBlocks(session))
+    if (bringToolWindowToFront(session))
         return false;
     const std::optional<std::string> name = chooseFile(
         session, DialogKind::Save, {"Write Accounts", {kAccountFiles, kAllFiles}, "acc", false});
@@ -117,7 +117,7 @@ bool saveAccountsCommand(Session& session) {
 }
 
 bool readAccountsCommand(Session& session) {
-    if (toolWindowBlocks(session))
+    if (bringToolWindowToFront(session))
         return false;
     const std::optional<std::string> name = chooseFile(
         session, DialogKind::Open, {"Read Accounts", {kAccountFiles, kAllFiles}, "acc", true});
@@ -135,7 +135,7 @@ bool readAccountsCommand(Session& session) {
 }
 
 bool saveGraphsCommand(Session& session) {
-    if (toolWindowBlocks(session))
+    if (bringToolWindowToFront(session))
         return false;
     const std::optional<std::string> name = chooseFile(
         session, DialogKind::Save,
@@ -159,7 +159,7 @@ bool openRecentFileCommand(Session& session, int command) {
         return false;
     if (confirmSave(session) == MessageAnswer::Cancel)
         return false;
-    if (toolWindowBlocks(session))
+    if (bringToolWindowToFront(session))
         return false;
     const std::string oldPath = session.scenarioPath;
     session.scenarioPath = entry;
