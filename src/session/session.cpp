@@ -14,6 +14,11 @@ Session::Session(Ui& ui_, Clock& clock_) : ui(ui_), clock(clock_) {
     random.seed(randomSeed);
 }
 
+void sendMainWindowCommand(Session& session, int id) {
+    if (session.mainWindow)
+        session.mainWindow->command(id);
+}
+
 void setScenarioTitle(Session& session, const std::string& path) {
     session.windowTitle = "Retirement and Financial Planner - " + path;
 }

@@ -21,6 +21,14 @@ namespace velmora {
 
 class Controls;
 
+// Whatever handles the main window's command ids (menu, accelerator, toolbar and the ids
+// that pages and dialogs send it).
+class CommandTarget {
+public:
+    virtual ~CommandTarget() = default;
+    virtual void command(int id) = 0;
+};
+
 // Modeless tool windows; while one is open most commands only bring it to the front.
 enum class ToolWindow {
     AddEventPalette,
@@ -111,6 +119,8 @@ public:
 
     Ui& ui;
     Clock& clock;
+    // The main window's command handler; none without a main window (the command line).
+    CommandTarget* mainWindow = nullptr;
 
     Scenario scenario;
 
@@ -191,6 +201,9 @@ public:
     RunState run;
     RunResults results;
 };
+
+// Sends the main window a command id, as pages and dialogs do; nothing without a main window.
+void sendMainWindowCommand(Session& session, int id);
 
 // The title "Retirement and Financial Planner - <path>".
 void setScenarioTitle(Session& session, const std::string& path);
