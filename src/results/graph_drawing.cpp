@@ -244,6 +244,8 @@ void draw3dBarSeries(Canvas& canvas, const GraphPlot& plot, std::span<const floa
         const int x = plot.xOf(row) + offset + (plot.dx - barWidth) / 2;
         const int y = plot.yOf(values[static_cast<std::size_t>(row)]) - offset;
         const int base = zero - offset;
+        if (y == base)
+            continue; // no bar for a value on the zero line
         const int upper = std::min(y, base);
         const int lower = std::max(y, base);
         canvas.setBrush({color});
