@@ -298,8 +298,9 @@ DrawnGraph drawGraph(Canvas& canvas, const Rect& frame, const GraphSeries& serie
     canvas.setTextColor(kGraphBlack);
     canvas.setBackground(BackgroundMode::Transparent, kGraphTextBackground);
     const bool full = options.layout == GraphLayout::Full;
-    drawRaisedBox(canvas, frame.left + 2, frame.top + 3, frame.width() - 9, frame.height() - 9,
-                  true);
+    if (!options.overFrame)
+        drawRaisedBox(canvas, frame.left + 2, frame.top + 3, frame.width() - 9, frame.height() - 9,
+                      true);
 
     const float ageCount =
         options.ageCount >= 1.0f ? options.ageCount : static_cast<float>(series.rowCount);
@@ -316,7 +317,7 @@ DrawnGraph drawGraph(Canvas& canvas, const Rect& frame, const GraphSeries& serie
 
     const int rows = plot.rowsShown(series.rowCount);
     const float maximum = options.zoomMaximum.value_or(graphMaximum(series, first, rows));
-    plot.axis = scaleAxis(maximum, graphMinimum(series, first, rows));
+    plot.axis = options.axis.value_or(scaleAxis(maximum, graphMinimum(series, first, rows)));
     const int points = drawsLastAge(series.kind) ? rows : std::max(0, rows - 1);
 
     drawAxesAndGrid(canvas, plot);

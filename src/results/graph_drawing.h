@@ -98,6 +98,9 @@ struct GraphOptions {
     int firstAgeIndex = 0;
     float ageCount = 0; // 0: every row of the run
     std::optional<float> zoomMaximum;
+    // An axis shared with other graphs drawn over this one, instead of one from its data.
+    std::optional<AxisScale> axis;
+    bool overFrame = false; // drawn over an earlier graph: its frame is not drawn again
     std::array<std::string, 3> captions;
     std::string title; // centred at the top of a printed graph
     Font font;
