@@ -298,7 +298,7 @@ DrawnGraph drawGraph(Canvas& canvas, const Rect& frame, const GraphSeries& serie
     canvas.setTextColor(kGraphBlack);
     canvas.setBackground(BackgroundMode::Transparent, kGraphTextBackground);
     const bool full = options.layout == GraphLayout::Full;
-    if (!options.overFrame)
+    if (!options.overPrevious)
         drawRaisedBox(canvas, frame.left + 2, frame.top + 3, frame.width() - 9, frame.height() - 9,
                       true);
 
@@ -321,8 +321,10 @@ DrawnGraph drawGraph(Canvas& canvas, const Rect& frame, const GraphSeries& serie
     const int points = drawsLastAge(series.kind) ? rows : std::max(0, rows - 1);
 
     drawAxesAndGrid(canvas, plot);
-    drawn.labelTop = drawValueLabels(canvas, plot);
-    drawAgeLabels(canvas, plot, series.ages);
+    if (!options.overPrevious) {
+        drawn.labelTop = drawValueLabels(canvas, plot);
+        drawAgeLabels(canvas, plot, series.ages);
+    }
 
     const bool legend = full && !options.legendHidden;
     if (legend && !options.legendInFront)
@@ -347,13 +349,13 @@ DrawnGraph drawGraph(Canvas& canvas, const Rect& frame, const GraphSeries& serie
 
     canvas.setTextColor(kGraphBlack);
     canvas.setBackground(BackgroundMode::Transparent, kGraphTextBackground);
-    if (full) {
+    if (full && !options.overPrevious) {
         const int centre = (frame.left + frame.right) / 2;
         for (int i = 0; i < 3; ++i)
             canvas.textOut({centre, frame.bottom - (3 - i) * plot.h - 9},
                            options.captions[static_cast<std::size_t>(i)], TextAlign::Center);
     }
-    if (options.printing && !options.title.empty())
+    if (options.printing && !options.overPrevious && !options.title.empty())
         canvas.textOut({(frame.left + frame.right) / 2, frame.top + plot.h / 2}, options.title,
                        TextAlign::Center);
 

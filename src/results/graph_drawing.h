@@ -100,7 +100,9 @@ struct GraphOptions {
     std::optional<float> zoomMaximum;
     // An axis shared with other graphs drawn over this one, instead of one from its data.
     std::optional<AxisScale> axis;
-    bool overFrame = false; // drawn over an earlier graph: its frame is not drawn again
+    // Drawn over an earlier graph on the same axis: the frame, labels and captions are there
+    // already (text drawn twice would thicken).
+    bool overPrevious = false;
     std::array<std::string, 3> captions;
     std::string title; // centred at the top of a printed graph
     Font font;

@@ -46,7 +46,7 @@ int drawRandomOverlay(Session& session, Canvas& canvas, const Rect& frame, Graph
     options.captions = {session.results.plotFileLine, session.results.plotDateLine,
                         session.results.plotTimeLine};
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        options.overFrame = i > 0;
+        options.overPrevious = i > 0;
         drawGraph(canvas, frame, runs[i], options);
     }
     return static_cast<int>(runs.size());

@@ -78,6 +78,16 @@ TEST_F(CliGraph, StylesFillBarsWithTheSeriesColours) {
     EXPECT_GT(red["3d"], 5 * red["lines"]);
 }
 
+TEST_F(CliGraph, TheOverlayDrawsTenRunsOverEachOther) {
+    ASSERT_EQ(runCli("graph networth sample.ret -o one.png --random-accounts --seed 5").exitCode,
+              0);
+    const CliRun run = runCli("graph networth sample.ret -o ten.png --overlay --seed 5");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Ten different net worth lines cover more pixels than one.
+    EXPECT_GT(pixelsOf(QImage("ten.png"), QColor(0, 0, 255)),
+              pixelsOf(QImage("one.png"), QColor(0, 0, 255)) * 3 / 2);
+}
+
 TEST_F(CliGraph, BadRequestsSayWhatIsWrong) {
     struct Case {
         std::string arguments;

@@ -16,6 +16,7 @@
 #include "qt/graph_file.h"
 #include "results/graph_drawing.h"
 #include "results/graph_state.h"
+#include "results/random_overlay.h"
 
 namespace velmora::cli {
 
@@ -50,6 +51,7 @@ struct GraphCommandOptions {
     bool randomGroups = false;
     std::optional<std::uint32_t> seed;
     std::string legend = "back";
+    bool overlay = false;
 };
 
 // The graph font: Courier as on screen, sized to the picture so that it stays readable.
@@ -99,15 +101,19 @@ int graphCommand(CliContext& context, const GraphCommandOptions& options) {
                         ") at least two years apart");
     }
     GraphOptions graph = graphOptions(state, series.rowCount);
-    if (graph.style == kGraphBars3d && graph.ageCount < 3.0f)
-        graph.style = kGraphLines;
     graph.font = graphFont(options.height);
     graph.captions = {results.plotFileLine, results.plotDateLine, results.plotTimeLine};
 
     const std::unique_ptr<QGuiApplication> qt = startQt();
     const Rect frame{0, 0, options.width, options.height};
-    if (!qt::writeImageFile(options.out, options.width, options.height,
-                            [&](Canvas& canvas) { drawGraph(canvas, frame, series, graph); }))
+    const GraphChoice choice{kind, first, std::min(first + 10, results.accountCount)};
+    const auto draw = [&](Canvas& canvas) {
+        if (options.overlay)
+            drawRandomOverlay(session, canvas, frame, state, choice, graph.font);
+        else
+            drawGraph(canvas, frame, series, graph);
+    };
+    if (!qt::writeImageFile(options.out, options.width, options.height, draw))
         return fail("cannot write the graph to " + options.out);
     return kExitOk;
 }
@@ -157,6 +163,8 @@ void addGraphCommands(CLI::App& app, CliContext& context) {
         graph->add_flag("--random-groups", options->randomGroups, "Run with random group rates");
     randomAccounts->excludes(randomGroups);
     graph->add_option("--seed", options->seed, "Seed the random rates with N")->option_text("N");
+    graph->add_flag("--overlay", options->overlay,
+                    "Draw ten runs with random account rates over each other");
     context.onRun(graph, [&context, options] { return graphCommand(context, *options); });
 }
 
