@@ -64,5 +64,6 @@ void addEventCommands(CLI::App& app, CliContext& context);
 void addRunCommands(CLI::App& app, CliContext& context);
 void addCalcCommands(CLI::App& app, CliContext& context);
 void addReportCommands(CLI::App& app, CliContext& context);
+void addMonteCarloCommand(CLI::App& app, CliContext& context);
 
 } // namespace velmora::cli
