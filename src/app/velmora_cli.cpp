@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     addCalcCommands(app, context);
     addReportCommands(app, context);
     addGraphCommands(app, context);
+    addMonteCarloCommand(app, context);
 
     try {
         app.parse(argc, argv);

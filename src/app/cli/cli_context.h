@@ -70,5 +70,6 @@ void addRunCommands(CLI::App& app, CliContext& context);
 void addCalcCommands(CLI::App& app, CliContext& context);
 void addReportCommands(CLI::App& app, CliContext& context);
 void addGraphCommands(CLI::App& app, CliContext& context);
+void addMonteCarloCommand(CLI::App& app, CliContext& context);
 
 } // namespace velmora::cli
