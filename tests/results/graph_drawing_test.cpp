@@ -93,6 +93,71 @@ TEST(GraphAxis, EndsOnValuesThatAreNotNumbers) {
     }
 }
 
+TEST(GraphDrawing, PlotGeometryOfEachLayout) {
+    struct Case {
+        GraphLayout layout;
+        GraphStyle style;
+        int x0, y0, width, height, dx, depth;
+    };
+    // 800 x 600 with cells of 10 by 5 and ten ages. Three-dimensional bars in a full graph
+    // give up 80 pixels on the right (16 characters) so that x0 + W + 1.3 dx stays inside.
+    const Case cases[] = {
+        {GraphLayout::Full, kGraphLines, 75, 540, 710, 520, 71, 0},
+        {GraphLayout::Part, kGraphBars, 75, 570, 710, 560, 71, 0},
+        {GraphLayout::Full, kGraphBars3d, 75, 550, 630, 450, 63, 81},
+        {GraphLayout::Part, kGraphBars3d, 75, 570, 710, 560, 71, 92},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.layout) << " style " << c.style);
+        RecordingCanvas canvas;
+        canvas.setFont(kFont);
+        const GraphPlot p = graphPlot(canvas, {0, 0, 800, 600}, c.layout, c.style, 0, 10, 4);
+        EXPECT_EQ(p.x0, c.x0);
+        EXPECT_EQ(p.y0, c.y0);
+        EXPECT_EQ(p.width, c.width);
+        EXPECT_EQ(p.height, c.height);
+        EXPECT_EQ(p.dx, c.dx);
+        EXPECT_EQ(p.depth, c.depth);
+    }
+}
+
+TEST(GraphDrawing, APartHasNoLegendNorCaptions) {
+    RecordingCanvas canvas;
+    GraphOptions o = options();
+    o.layout = GraphLayout::Part;
+    drawGraph(canvas, {0, 0, 400, 300}, makeSeries(kGraphNetWorth, {{1, 2, 3}}), o);
+    EXPECT_EQ(canvas.findText("Series 1"), nullptr);
+    EXPECT_EQ(canvas.findText("File: a.ret"), nullptr);
+    EXPECT_NE(canvas.findText("60"), nullptr);
+}
+
+TEST(GraphDrawing, ThreeDimensionalBarsStandOnABackWall) {
+    RecordingCanvas canvas;
+    const GraphSeries series = makeSeries(kGraphNetWorth, {{1000, 0, 3000}, {500, 500, 500}});
+    const DrawnGraph drawn = drawGraph(canvas, {0, 0, 800, 600}, series, options(kGraphBars3d));
+    const GraphPlot& p = drawn.plot;
+    ASSERT_GT(p.depth, 0);
+    // The back vertical line, and the grid on the back wall from x0 + D to x0 + W + D.
+    const auto black = linesIn(canvas, kGraphBlack, 2);
+    EXPECT_TRUE(std::any_of(black.begin(), black.end(), [&](const CanvasOp* op) {
+        return op->points[0] == Point{p.x0 + p.depth, p.y0 - p.depth} &&
+               op->points[1] == Point{p.x0 + p.depth, p.y0 - p.height - p.depth};
+    }));
+    const auto grid = linesIn(canvas, kGraphGrey, 1);
+    EXPECT_TRUE(std::any_of(grid.begin(), grid.end(), [&](const CanvasOp* op) {
+        return op->points[0] == Point{p.x0 + p.depth, p.y0 - 10 * p.dy - p.depth} &&
+               op->points[1] == Point{p.x0 + p.width + p.depth, p.y0 - 10 * p.dy - p.depth};
+    }));
+    // Each bar is a front face and two faces in the series colour's shades, outlined black;
+    // the 0 of the first series has no bar.
+    int fronts = 0;
+    for (const CanvasOp* op : canvas.of(CanvasOp::Kind::Rectangle))
+        fronts += op->pen.color == kGraphBlack && (op->brush.color == graphSeriesColor(0) ||
+                                                   op->brush.color == graphSeriesColor(1));
+    EXPECT_EQ(fronts, 5 + 2); // five bars and the two legend swatches
+    EXPECT_EQ(canvas.of(CanvasOp::Kind::Polygon).size(), 10u);
+}
+
 TEST(GraphDrawing, ValueLabelsAreDollarsWithoutCents) {
     RecordingCanvas canvas;
     const GraphSeries series = makeSeries(kGraphNetWorth, {{500000, 250000, 0, 100}});
