@@ -444,6 +444,10 @@ void dispatchCommand(MainWindow& window, int param) {
             session.ui.showHelp(context);
         return;
     }
+    // New scenarios, imports and the account dialog change the number of accounts.
+    if (folderTabLabels(session.scenario.accounts.accountCount, window.state.startFolderDone) !=
+        window.state.tabs)
+        rebuildFolderTabs(window);
     window.view.refresh();
 }
 
