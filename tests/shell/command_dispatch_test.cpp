@@ -12,6 +12,7 @@
 #include "model/state_file.h"
 #include "platform/dialog.h"
 #include "shell/command_dispatch.h"
+#include "shell/event_commands.h"
 #include "main_window_fixture.h"
 
 namespace velmora {
@@ -380,6 +381,33 @@ TEST_F(DispatchTest, NewScenarioByHandDropsTheAccountTabs) {
     EXPECT_EQ(session.scenario.accounts.accountCount, 0);
     EXPECT_EQ(window.state.tabs.size(), 9u);
     EXPECT_EQ(view.tabs.back(), window.state.tabs);
+}
+
+TEST_F(DispatchTest, InitialValuesConfirmedMakeTheResultsReadTheRunAgain) {
+    session.scenario.header.birthMonth = 5;
+    session.scenario.header.birthDay = 17;
+    session.birthMonth = 5;
+    session.birthDay = 17;
+    ui.dialogScripts = {[](HeadlessDialog& d) { d.click(kIdOk); }};
+    send(kInitialValuesCommand);
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(view.rereads, 1);
+    send(kInitialValuesCommand); // closed by its close box
+    EXPECT_EQ(view.rereads, 1);
+    EXPECT_FALSE(session.eventDialogCancelled);
+}
+
+TEST_F(DispatchTest, MortgageCalculatorRenewsTheScenarioPage) {
+    selectFolder(window, kAccountsFolder);
+    send(881);
+    EXPECT_EQ(view.discarded, 0);
+    EXPECT_EQ(window.state.shownFolder, kAccountsFolder);
+    selectFolder(window, kScenarioFolder);
+    const std::size_t shown = view.shown.size();
+    send(881);
+    EXPECT_EQ(view.discarded, 1);
+    ASSERT_EQ(view.shown.size(), shown + 1);
+    EXPECT_EQ(view.shown.back().page, FolderPage::Scenario);
 }
 
 TEST_F(DispatchTest, UnknownIdsDoNothing) {
