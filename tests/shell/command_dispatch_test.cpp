@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/text_format.h"
@@ -193,8 +194,12 @@ TEST_F(DispatchTest, PrintCurrentGraphDrawsTheFolderChartOrTheFourSummaryCharts)
     send(404);
     EXPECT_EQ(view.recordingPrinter.documents,
               (std::vector<std::string>{"Printing Graph", "Printing Graph"}));
-    ASSERT_EQ(view.drawnCharts.size(), 2u);
-    EXPECT_EQ(view.drawnCharts[0], (ChartSpec{5, "ACCOUNTS", 0, 3}));
+    ASSERT_EQ(view.recordingPrinter.pages.size(), 2u);
+    // The graph of the three accounts, with their names in the legend.
+    const std::vector<std::string> texts = view.recordingPrinter.pages[0].texts();
+    for (const char* name : {"a", "b", "c"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+    EXPECT_TRUE(view.drawnCharts.empty());
     EXPECT_FALSE(session.printBusy);
     EXPECT_FALSE(window.state.resultsBuilt);
 
