@@ -19,6 +19,8 @@
 #include "model/scenario.h"
 #include "model/state_file.h"
 #include "platform/printer.h"
+#include "results/graph_print.h"
+#include "results/graph_series.h"
 #include "results/print_job.h"
 #include "results/report_view.h"
 #include "session/session.h"
@@ -129,23 +131,13 @@ void printPreview(MainWindow& window) {
     session.printBusy = false;
 }
 
-void printCurrentGraph(MainWindow& window) {
-    Session& session = window.session;
-    FolderState& state = window.state;
-    if (bringToolWindowToFront(session) || state.page != FolderPage::Graph)
-        return;
-    session.printBusy = true;
-    Printer& printer = window.view.printer();
+// The Summary's four charts on one page, once per copy.
+bool printSummaryCharts(MainWindow& window, Printer& printer) {
     PrintRequest request;
-    if (!printer.printDialog(request)) {
-        session.printBusy = false;
-        window.view.refresh();
-        return;
-    }
-    const bool summary = state.shownFolder == kSummaryFolder;
-    std::vector<ChartSpec> charts{state.chart};
-    if (summary)
-        charts = {{1, "NET WORTH"}, {2, "INCOMING / OUTGOING"}, {3, "INCOMING"}, {4, "OUTGOING"}};
+    if (!printer.printDialog(request))
+        return false;
+    const std::vector<ChartSpec> charts{
+        {1, "NET WORTH"}, {2, "INCOMING / OUTGOING"}, {3, "INCOMING"}, {4, "OUTGOING"}};
     for (int copy = 0; copy < std::max(1, request.copies); ++copy) {
         printer.startDocument("Printing Graph");
         printer.startPage();
@@ -156,7 +148,33 @@ void printCurrentGraph(MainWindow& window) {
         printer.endPage();
         printer.endDocument();
     }
+    return true;
+}
+
+void printCurrentGraph(MainWindow& window) {
+    Session& session = window.session;
+    FolderState& state = window.state;
+    if (bringToolWindowToFront(session) || state.page != FolderPage::Graph)
+        return;
+    session.printBusy = true;
+    Printer& printer = window.view.printer();
+    const bool summary = state.shownFolder == kSummaryFolder;
+    bool printed = false;
+    if (summary) {
+        printed = printSummaryCharts(window, printer);
+    } else {
+        const RunResults& results = session.results;
+        const GraphSeries series =
+            graphSeries(results, session.scenario, static_cast<GraphKind>(state.chart.kind),
+                        state.chart.firstAccount, state.chart.firstAccount + state.chart.accountCount);
+        printed = printGraph(session, printer, series, state.graph,
+                             {results.plotFileLine, results.plotDateLine, results.plotTimeLine});
+    }
     session.printBusy = false;
+    if (!printed) {
+        window.view.refresh();
+        return;
+    }
     if (summary)
         goToFolder(window, kSummaryFolder);
     state.resultsBuilt = false;
@@ -444,6 +462,10 @@ void dispatchCommand(MainWindow& window, int param) {
             session.ui.showHelp(context);
         return;
     }
+    // New scenarios, imports and the account dialog change the number of accounts.
+    if (folderTabLabels(session.scenario.accounts.accountCount, window.state.startFolderDone) !=
+        window.state.tabs)
+        rebuildFolderTabs(window);
     window.view.refresh();
 }
 

@@ -250,6 +250,9 @@ void selectFolder(MainWindow& window, int folder, FolderRequest request) {
             runInWindow(session);
         state.chart = graphFolderChart(folder, session.scenario.accounts.accountCount);
         session.chartKind = state.chart.kind;
+        // A zoom in force is dropped.
+        state.graph.kind = static_cast<GraphKind>(state.chart.kind);
+        resetZoom(state.graph, std::clamp(session.results.yearCount, 0, kMaxResultRows));
         state.graphPrintEnabled = true;
         state.page = FolderPage::Graph;
         break;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "results/graph_state.h"
 #include "session/session.h"
 #include "shell/preferences.h"
 
@@ -70,7 +71,7 @@ public:
     virtual void showReportDialog() = 0;
     // The print file "ptmpsch.dat" in the print preview.
     virtual void showPrintPreview() = 0;
-    // Draws a chart on a printer page.
+    // Draws one of the Summary's charts on a printer page.
     virtual void drawChart(Canvas& canvas, const ChartSpec& chart) = 0;
     virtual Printer& printer() = 0;
     // The Exit command: the window is asked to close, as by its close box.
@@ -106,6 +107,7 @@ struct FolderState {
     bool graphPrintEnabled = false; // Print Current Graph (403, 404, toolbar 403)
     FolderPage page = FolderPage::StartFolder;
     ChartSpec chart;
+    GraphState graph; // the graph folders' styles and zoom
     std::vector<std::string> tabs;
     int reportCommand = 0; // the report command handed to the report dialog
     StartGeometry geometry;

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/text_format.h"
+#include "editing/preferences_dialog.h"
 #include "model/scenario.h"
 #include "model/scenario_file.h"
 #include "model/state_file.h"
 #include "platform/dialog.h"
 #include "shell/command_dispatch.h"
+#include "shell/event_commands.h"
 #include "main_window_fixture.h"
 
 namespace velmora {
@@ -191,8 +194,12 @@ TEST_F(DispatchTest, PrintCurrentGraphDrawsTheFolderChartOrTheFourSummaryCharts)
     send(404);
     EXPECT_EQ(view.recordingPrinter.documents,
               (std::vector<std::string>{"Printing Graph", "Printing Graph"}));
-    ASSERT_EQ(view.drawnCharts.size(), 2u);
-    EXPECT_EQ(view.drawnCharts[0], (ChartSpec{5, "ACCOUNTS", 0, 3}));
+    ASSERT_EQ(view.recordingPrinter.pages.size(), 2u);
+    // The graph of the three accounts, with their names in the legend.
+    const std::vector<std::string> texts = view.recordingPrinter.pages[0].texts();
+    for (const char* name : {"a", "b", "c"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+    EXPECT_TRUE(view.drawnCharts.empty());
     EXPECT_FALSE(session.printBusy);
     EXPECT_FALSE(window.state.resultsBuilt);
 
@@ -268,6 +275,144 @@ TEST_F(DispatchTest, ReadAccountsShowsTheAccountsFolderAfresh) {
     EXPECT_EQ(window.state.shownFolder, kAccountsFolder);
     EXPECT_FALSE(window.state.resultsBuilt);
     EXPECT_TRUE(session.scenarioModified);
+}
+
+TEST_F(DispatchTest, EachCommandOpensItsDialog) {
+    struct Case {
+        int id;
+        const char* dialog;     // the modal dialog's template
+        const char* fileDialog; // or the file dialog's title
+    };
+    // Those that start a new scenario come last.
+    const std::vector<Case> cases{
+        {7, "initial", nullptr},
+        {12, "export", nullptr},
+        {13, "updatetab", nullptr},
+        {101, "withdrawal", nullptr},
+        {106, "income", nullptr},
+        {107, "loan", nullptr},
+        {108, "mortgage", nullptr},
+        {109, "transfer", nullptr},
+        {110, "fundamentals", nullptr},
+        {102, "groups", nullptr},
+        {111, "pref", nullptr},
+        {177, "inflate", nullptr},
+        {179, "trade", nullptr},
+        {180, "taxinf", nullptr},
+        {200, "accountinfo", nullptr},
+        {405, "options", nullptr},
+        {881, "mortgagec", nullptr},
+        {882, "refinance", nullptr},
+        {883, "accel", nullptr},
+        {886, "effective", nullptr},
+        {888, "AA", nullptr},
+        {889, "MRW", nullptr},
+        {2, nullptr, "Open a Scenario"},
+        {4, nullptr, "Save Scenario With a New Name"},
+        {8, nullptr, "Write Accounts"},
+        {9, nullptr, "Read Accounts"},
+        {11, nullptr, "Save Graphs To a File"},
+        {444, nullptr, "Update Accounts From a Tab File"},
+        {445, nullptr, "Update Accounts From a Comma-delimited(*.CSV) File"},
+        {446, nullptr, "Export Results To a Tab-delimited File (*.VME)"},
+        {447, nullptr, "Export Results To a Comma-delimited File (*.CSV)"},
+        {1, "newtab", nullptr},
+        {441, nullptr, "Read Accounts From a Tab File"},
+        {442, nullptr, "Read Accounts From a CSV (comma-delimited) File"},
+    };
+    for (const Case& c : cases) {
+        ui.dialogsRun.clear();
+        ui.fileDialogs.clear();
+        send(c.id);
+        if (c.dialog != nullptr) {
+            ASSERT_FALSE(ui.dialogsRun.empty()) << c.id;
+            EXPECT_EQ(ui.dialogsRun.front(), c.dialog) << c.id;
+        } else {
+            ASSERT_FALSE(ui.fileDialogs.empty()) << c.id;
+            EXPECT_EQ(ui.fileDialogs.front().title, c.fileDialog) << c.id;
+        }
+        EXPECT_FALSE(toolWindowBlocks(session)) << c.id;
+    }
+}
+
+TEST_F(DispatchTest, AddEventPaletteOpensOnTheScenarioFolder) {
+    send(10);
+    ASSERT_EQ(ui.modelessWindows.size(), 1u);
+    EXPECT_EQ(ui.modelessWindows[0].host->dialogTemplate().name, "events");
+    EXPECT_EQ(window.state.shownFolder, kScenarioFolder);
+    EXPECT_EQ(view.shown.back().page, FolderPage::Scenario);
+}
+
+TEST_F(DispatchTest, FontsOfTheValuesOnlyWithoutDefaultFonts) {
+    LogFont chosen;
+    chosen.height = -21;
+    const auto font = [&](DisplayFont which) {
+        return session.scenario.fonts[static_cast<std::size_t>(which)].height;
+    };
+    session.scenario.preferences.useDefaultFonts = 1;
+    for (int id : {112, 113, 114}) {
+        ui.fonts = {chosen};
+        send(id);
+        EXPECT_EQ(ui.fonts.empty(), id == 112) << id;
+    }
+    EXPECT_EQ(font(DisplayFont::Folder), -21);
+    session.scenario.preferences.useDefaultFonts = 0;
+    chosen.height = -30;
+    ui.fonts = {chosen};
+    send(113);
+    EXPECT_EQ(font(DisplayFont::ResultsValue), -30);
+    chosen.height = -40;
+    ui.fonts = {chosen};
+    send(114);
+    EXPECT_EQ(font(DisplayFont::Report), -40);
+}
+
+TEST_F(DispatchTest, PrintResultsShowsTheResultsAndPrintsTheSchedule) {
+    send(401);
+    EXPECT_EQ(window.state.shownFolder, kResultsFolder);
+    EXPECT_FALSE(view.recordingPrinter.documents.empty());
+    EXPECT_FALSE(session.printBusy);
+    send(406);
+    EXPECT_EQ(view.recordingPrinter.pageSetups.size(), 1u);
+    const std::size_t requests = view.recordingPrinter.printRequests.size();
+    send(402);
+    EXPECT_EQ(view.recordingPrinter.printRequests.size(), requests + 1);
+}
+
+TEST_F(DispatchTest, NewScenarioByHandDropsTheAccountTabs) {
+    selectFolder(window, kAccountsFolder);
+    ASSERT_EQ(window.state.tabs.size(), 10u);
+    send(443);
+    EXPECT_EQ(session.scenario.accounts.accountCount, 0);
+    EXPECT_EQ(window.state.tabs.size(), 9u);
+    EXPECT_EQ(view.tabs.back(), window.state.tabs);
+}
+
+TEST_F(DispatchTest, InitialValuesConfirmedMakeTheResultsReadTheRunAgain) {
+    session.scenario.header.birthMonth = 5;
+    session.scenario.header.birthDay = 17;
+    session.birthMonth = 5;
+    session.birthDay = 17;
+    ui.dialogScripts = {[](HeadlessDialog& d) { d.click(kIdOk); }};
+    send(kInitialValuesCommand);
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(view.rereads, 1);
+    send(kInitialValuesCommand); // closed by its close box
+    EXPECT_EQ(view.rereads, 1);
+    EXPECT_FALSE(session.eventDialogCancelled);
+}
+
+TEST_F(DispatchTest, MortgageCalculatorRenewsTheScenarioPage) {
+    selectFolder(window, kAccountsFolder);
+    send(881);
+    EXPECT_EQ(view.discarded, 0);
+    EXPECT_EQ(window.state.shownFolder, kAccountsFolder);
+    selectFolder(window, kScenarioFolder);
+    const std::size_t shown = view.shown.size();
+    send(881);
+    EXPECT_EQ(view.discarded, 1);
+    ASSERT_EQ(view.shown.size(), shown + 1);
+    EXPECT_EQ(view.shown.back().page, FolderPage::Scenario);
 }
 
 TEST_F(DispatchTest, UnknownIdsDoNothing) {

@@ -1,0 +1,111 @@
+// The main window's logic on the maximal scenario (50 accounts, 150 events): switching to the
+// Scenario and Accounts folders, and reopening the scenario with its run and the tabs.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "model/scenario_file.h"
+#include "model/scenario_json.h"
+#include "model/state_file.h"
+#include "platform/clock.h"
+#include "platform/recording_printer.h"
+#include "platform/scripted_ui.h"
+#include "session/session.h"
+#include "shell/main_window.h"
+
+namespace {
+
+using namespace velmora;
+
+class NullView final : public MainWindowView {
+public:
+    void setFolderTabs(const std::vector<std::string>&) override {}
+    void showFolder(int, FolderPage, bool) override {}
+    void discardFolderPages() override {}
+    void rereadResults() override {}
+    void refresh() override {}
+    void relayout() override {}
+    void showAbout() override {}
+    void showHelpOnHelp() override {}
+    void showReportDialog() override {}
+    void showPrintPreview() override {}
+    void drawChart(Canvas&, const ChartSpec&) override {}
+    Printer& printer() override { return printer_; }
+    void requestClose() override {}
+
+private:
+    RecordingPrinter printer_;
+};
+
+// A scratch working folder holding "maximal.ret" and a state file that names it.
+void prepareFolder() {
+    static bool prepared = false;
+    if (prepared)
+        return;
+    char folder[] = "/tmp/velmora-shell-bench-XXXXXX";
+    if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0)
+        std::abort();
+    std::ifstream in(std::string(VELMORA_BENCH_DATA_DIR) + "/maximal_scenario.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    Scenario scenario;
+    int eventCount = 0;
+    std::string error;
+    if (!scenarioFromJson(Json::parse(text.str()), scenario, eventCount, error))
+        std::abort();
+    const std::vector<std::uint8_t> bytes = encodeScenarioFile(scenario, eventCount);
+    std::ofstream("maximal.ret", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(kStateFileName) << "maximal.ret\n0 0 0 0 0 0 0 0 0\nmaximal.ret\n";
+    prepared = true;
+}
+
+struct Window {
+    ScriptedUi ui;
+    FixedClock clock{Date{2026, 12, 12}, TimeOfDay{12, 0, 0}, 0};
+    Session session{ui, clock};
+    NullView view;
+    MainWindow window{session, view};
+
+    Window() {
+        prepareFolder();
+        startUp(window, "");
+    }
+};
+
+void BM_SelectFolder(benchmark::State& state) {
+    Window w;
+    const int folder = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        selectFolder(w.window, folder, FolderRequest::TabClick);
+    state.counters["events"] = w.session.eventCountLive;
+}
+BENCHMARK(BM_SelectFolder)
+    ->Arg(kScenarioFolder)
+    ->Arg(kAccountsFolder)
+    ->Unit(benchmark::kMillisecond);
+
+// The first recent file is the scenario itself: open, run, describe and tabs.
+void BM_ReopenRecentScenario(benchmark::State& state) {
+    Window w;
+    for (auto _ : state)
+        w.window.command(kRecentFileCommands[0]);
+    state.counters["tabs"] = static_cast<double>(w.window.state.tabs.size());
+}
+BENCHMARK(BM_ReopenRecentScenario)->Unit(benchmark::kMillisecond);
+
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        Window w;
+        benchmark::DoNotOptimize(w.window.state.tabs.size());
+    }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+} // namespace
