@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     addRunCommands(app, context);
     addCalcCommands(app, context);
     addReportCommands(app, context);
+    addGraphCommands(app, context);
     addMonteCarloCommand(app, context);
 
     try {

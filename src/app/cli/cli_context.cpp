@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <QGuiApplication>
+
 #include "model/scenario_file.h"
 
 namespace velmora::cli {
@@ -73,6 +75,14 @@ bool loadScenario(CliContext& context, const std::string& path) {
     }
     // A file that is not a scenario has had its message box already.
     return readScenario(session);
+}
+
+std::unique_ptr<QGuiApplication> startQt() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "velmora-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace velmora::cli

@@ -73,15 +73,6 @@ void applyLook(Session& session, const LookOptions& look) {
     look.columns.apply(session.live.reportUseColumns);
 }
 
-// Painting text needs a Qt application; the command line never shows a window.
-std::unique_ptr<QGuiApplication> startQt() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmora-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
