@@ -210,10 +210,10 @@ MonteCarloOutcome runMonteCarlo(Session& session, const MonteCarloOptions& optio
             done.fetch_add(1, std::memory_order_relaxed);
         },
         [&] { return !options.progress || options.progress(done.load(), runs); });
-    if (!complete)
-        return MonteCarloOutcome::Cancelled;
-    if (failed)
-        return MonteCarloOutcome::NotRun;
+    if (!complete || failed) {
+        result = {};
+        return failed ? MonteCarloOutcome::NotRun : MonteCarloOutcome::Cancelled;
+    }
     if (options.progress)
         options.progress(runs, runs);
 

@@ -279,7 +279,7 @@ TEST_F(MonteCarloTest, ProgressCanCancel) {
     MonteCarloResult result;
     EXPECT_EQ(run(nullptr, cancelling, result), MonteCarloOutcome::Cancelled);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(result.runs, 0);
+    EXPECT_EQ(result, MonteCarloResult{});
 }
 
 } // namespace
