@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -14,10 +12,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench_scenario.h"
 #include "engine/run.h"
-#include "model/scenario.h"
-#include "model/scenario_file.h"
-#include "model/scenario_json.h"
 #include "platform/clock.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_ui.h"
@@ -39,18 +35,8 @@ struct MaximalGraph {
         char folder[] = "/tmp/velmora-graph-bench-XXXXXX";
         if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0)
             std::abort();
-        std::ifstream in(std::string(VELMORA_BENCH_DATA_DIR) + "/maximal_scenario.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        Scenario scenario;
-        int eventCount = 0;
-        std::string error;
-        if (!scenarioFromJson(Json::parse(text.str()), scenario, eventCount, error))
-            std::abort();
-        session.scenarioPath = "maximal.ret";
-        if (!readScenarioBytes(session, encodeScenarioFile(scenario, eventCount)))
-            std::abort();
-        syncInitialValues(session.scenario);
+        loadBenchScenario(session, std::string(VELMORA_BENCH_DATA_DIR) + "/maximal_scenario.json",
+                          "maximal.ret");
         if (RunScenario(session, 0) != 1)
             std::abort();
         series = graphSeries(session.results, session.scenario, kind, 0, 10);

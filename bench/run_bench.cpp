@@ -8,15 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "bench_scenario.h"
 #include "engine/run.h"
-#include "model/scenario.h"
-#include "model/scenario_file.h"
-#include "model/scenario_json.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
 #include "session/session.h"
@@ -43,18 +40,8 @@ struct MaximalRun {
 
     MaximalRun() {
         enterScratchFolder();
-        std::ifstream in(std::string(VELMORA_BENCH_DATA_DIR) + "/maximal_scenario.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        Scenario scenario;
-        int eventCount = 0;
-        std::string error;
-        if (!scenarioFromJson(Json::parse(text.str()), scenario, eventCount, error))
-            std::abort();
-        session.scenarioPath = "maximal.ret";
-        if (!readScenarioBytes(session, encodeScenarioFile(scenario, eventCount)))
-            std::abort();
-        syncInitialValues(session.scenario);
+        loadBenchScenario(session, std::string(VELMORA_BENCH_DATA_DIR) + "/maximal_scenario.json",
+                          "maximal.ret");
         session.showDetailedResults = true;
         session.showAccounts = true;
     }

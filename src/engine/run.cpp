@@ -288,6 +288,7 @@ void writeScheduleRow(Session& session, const Dashes& before, const Dashes& afte
         r.assetByAge[a] = t.assetTotal;
         r.equityByAge[a] = t.equityTotal;
         r.liabilitiesByAge[a] = t.liabilities;
+        r.netWorthByAge[a] = t.netWorth;
     }
     if (!scheduleTextWanted(session))
         return;
@@ -433,7 +434,7 @@ void startStatistics(Session& session) {
 
 void clearAgeSeries(RunResults& r) {
     for (auto* series : {&r.investmentByAge, &r.taxFreeByAge, &r.retirementByAge, &r.assetByAge,
-                         &r.equityByAge, &r.liabilitiesByAge})
+                         &r.equityByAge, &r.liabilitiesByAge, &r.netWorthByAge})
         series->fill(0);
 }
 

@@ -88,6 +88,7 @@ struct RunResults {
     std::array<float, kAgeSlots> assetByAge{};
     std::array<float, kAgeSlots> equityByAge{};
     std::array<float, kAgeSlots> liabilitiesByAge{};
+    std::array<float, kAgeSlots> netWorthByAge{};
 
     // The account names in the run's (sorted) table order.
     int accountCount = 0;

@@ -44,32 +44,35 @@ private:
     Session session_;
 };
 
-// What each run leaves: per row its net worth and liquid savings, stored row by row so that
-// each row's values lie together for the percentiles.
+// Liquid savings at an age as the schedule row shows its parts.
+float liquidAt(const RunResults& results, std::size_t age) {
+    return static_cast<float>(static_cast<double>(results.investmentByAge[age]) +
+                              results.taxFreeByAge[age] + results.retirementByAge[age]);
+}
+
+// What each run leaves: per row (age) its net worth and liquid savings as the schedule rows
+// show them, stored row by row so that each row's values lie together for the percentiles.
 struct RunSeries {
     int runs = 0;
-    int rows = 0;
-    std::vector<float> netWorth; // [row * runs + run]
+    std::vector<std::size_t> ages; // of the rows, as indexes of the age series
+    std::vector<float> netWorth;   // [row * runs + run]
     std::vector<float> liquid;
     std::vector<int> depletedAge; // -1: never depleted
 
     void store(const Session& session, int run) {
         const RunResults& results = session.results;
-        for (int row = 0; row < rows; ++row) {
-            const auto& record = results.yearRecords[static_cast<std::size_t>(row)];
-            const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(runs) +
-                            static_cast<std::size_t>(run);
-            netWorth[at] = record[kYearNetWorth];
-            liquid[at] = static_cast<float>(static_cast<double>(record[kYearInvestment]) +
-                                            record[kYearTaxFree] + record[kYearRetirement]);
+        for (std::size_t row = 0; row < ages.size(); ++row) {
+            const auto at = row * static_cast<std::size_t>(runs) + static_cast<std::size_t>(run);
+            netWorth[at] = results.netWorthByAge[ages[row]];
+            liquid[at] = liquidAt(results, ages[row]);
         }
         const RedFlags& flags = session.run.flags;
         depletedAge[static_cast<std::size_t>(run)] = flags.liquidDepleted ? flags.liquidDepletedAge
                                                                           : -1;
     }
     std::span<float> row(std::vector<float>& series, int r) const {
-        return {series.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(runs),
-                static_cast<std::size_t>(runs)};
+        const auto n = static_cast<std::size_t>(runs);
+        return {series.data() + static_cast<std::size_t>(r) * n, n};
     }
 };
 
@@ -184,13 +187,15 @@ MonteCarloOutcome runMonteCarlo(Session& session, const MonteCarloOptions& optio
     const RunResults& first = contexts[0]->session().results;
     RunSeries series;
     series.runs = runs;
-    series.rows = first.yearCount;
-    const auto cells = static_cast<std::size_t>(series.rows) * static_cast<std::size_t>(runs);
+    for (int row = 0; row < first.yearCount; ++row) {
+        const float age = first.yearRecords[static_cast<std::size_t>(row)][kYearAge];
+        series.ages.push_back(static_cast<std::size_t>(age));
+        result.ages.push_back({age, {}, {}});
+    }
+    const std::size_t cells = series.ages.size() * static_cast<std::size_t>(runs);
     series.netWorth.resize(cells);
     series.liquid.resize(cells);
     series.depletedAge.resize(static_cast<std::size_t>(runs));
-    for (int row = 0; row < series.rows; ++row)
-        result.ages.push_back({first.yearRecords[static_cast<std::size_t>(row)][kYearAge], {}, {}});
     series.store(contexts[0]->session(), 0);
 
     std::atomic<int> done{1};
@@ -205,15 +210,16 @@ MonteCarloOutcome runMonteCarlo(Session& session, const MonteCarloOptions& optio
             done.fetch_add(1, std::memory_order_relaxed);
         },
         [&] { return !options.progress || options.progress(done.load(), runs); });
-    if (!complete)
-        return MonteCarloOutcome::Cancelled;
-    if (failed)
-        return MonteCarloOutcome::NotRun;
+    if (!complete || failed) {
+        result = {};
+        return failed ? MonteCarloOutcome::NotRun : MonteCarloOutcome::Cancelled;
+    }
     if (options.progress)
         options.progress(runs, runs);
 
+    const auto rows = static_cast<int>(series.ages.size());
     spreadOver(
-        0, series.rows, 1, threadCount(options.threads, series.rows),
+        0, rows, 1, threadCount(options.threads, rows),
         [&](int, int row) {
             AgeBands& bands = result.ages[static_cast<std::size_t>(row)];
             bands.netWorth = reportedPercentiles(series.row(series.netWorth, row));

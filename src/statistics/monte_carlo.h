@@ -72,7 +72,8 @@ enum class MonteCarloOutcome {
 };
 
 // Runs the session's scenario (its Initial Values brought up to date) options.runs times
-// with results-only runs, one session per thread; the session itself is not changed.
+// with results-only runs, one session per thread; the session itself is not changed. The
+// result is filled when the outcome is Done and left empty otherwise.
 MonteCarloOutcome runMonteCarlo(Session& session, const MonteCarloOptions& options,
                                 MonteCarloResult& result);
 

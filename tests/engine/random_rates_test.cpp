@@ -42,6 +42,7 @@ TEST(DrawRandomRate, TakesOnlyWholeSteps) {
         for (int i = 0; i < 400; ++i)
             seen.insert(DrawRandomRate(random, c.min, c.max));
         EXPECT_EQ(seen, c.values);
+        EXPECT_EQ(randomRateVaries(c.min, c.max), c.values.size() > 1);
     }
 }
 

@@ -31,6 +31,7 @@ TEST_F(RunTest, ScheduleRowHasTheSevenColumnsAsMoney) {
     EXPECT_EQ(lines[0],
               "60.0 \t      $1,234.50\t      $2,000.00\t  $1,000,000.00\t        $999.99\t"
               "         $50.00\t          $0.00\t  $1,004,284.50");
+    EXPECT_EQ(session.results.netWorthByAge[60], 1004284.5f);
     EXPECT_EQ(lines[1], "Financial Events:");
     // The end age gets a row and nothing else.
     EXPECT_EQ(lines.back().substr(0, 6), "61.0 \t");
@@ -43,8 +44,10 @@ TEST_F(RunTest, AmountsBelowADollarAreShownAndKeptAsZero) {
     const Lines lines = run();
     EXPECT_EQ(lines[0].substr(0, 22), "60.0 \t          $0.00\t");
     EXPECT_FLOAT_EQ(session.results.investmentByAge[60], 0.0f);
+    EXPECT_FLOAT_EQ(session.results.netWorthByAge[60], 0.0f);
     // The year record keeps the balance as the year started.
     EXPECT_FLOAT_EQ(record(0)[kYearInvestment], 0.4f);
+    EXPECT_FLOAT_EQ(record(0)[kYearNetWorth], 0.4f);
     EXPECT_FLOAT_EQ(record(1)[kYearInvestment], 0.0f);
 }
 
@@ -277,7 +280,8 @@ TEST_F(RunTest, ResultsOnlyRunGivesTheSameNumbersWithoutFilesOrText) {
         0);
     for (auto series :
          {&RunResults::investmentByAge, &RunResults::taxFreeByAge, &RunResults::retirementByAge,
-          &RunResults::assetByAge, &RunResults::equityByAge, &RunResults::liabilitiesByAge})
+          &RunResults::assetByAge, &RunResults::equityByAge, &RunResults::liabilitiesByAge,
+          &RunResults::netWorthByAge})
         EXPECT_EQ(got.*series, expected.*series);
     EXPECT_EQ(got.resultAccountNames, expected.resultAccountNames);
     EXPECT_EQ(got.accountCount, expected.accountCount);

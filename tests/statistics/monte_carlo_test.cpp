@@ -53,12 +53,15 @@ PlainRun plainRun(const char* json, RandomRates rates, std::uint32_t seed) {
     EXPECT_EQ(RunScenario(t.session, 0), 1);
     PlainRun plain;
     const RunResults& r = t.session.results;
+    // The schedule rows' values (the year records hold them before amounts under a dollar
+    // are cleared).
     for (std::size_t row = 0; row < static_cast<std::size_t>(r.yearCount); ++row) {
-        const auto& record = r.yearRecords[row];
-        plain.ages.push_back(record[kYearAge]);
-        plain.netWorth.push_back(record[kYearNetWorth]);
-        plain.liquid.push_back(static_cast<float>(static_cast<double>(record[kYearInvestment]) +
-                                                  record[kYearTaxFree] + record[kYearRetirement]));
+        const float age = r.yearRecords[row][kYearAge];
+        const auto a = static_cast<std::size_t>(age);
+        plain.ages.push_back(age);
+        plain.netWorth.push_back(r.netWorthByAge[a]);
+        plain.liquid.push_back(static_cast<float>(static_cast<double>(r.investmentByAge[a]) +
+                                                  r.taxFreeByAge[a] + r.retirementByAge[a]));
     }
     if (t.session.run.flags.liquidDepleted)
         plain.depletedAge = t.session.run.flags.liquidDepletedAge;
@@ -276,7 +279,7 @@ TEST_F(MonteCarloTest, ProgressCanCancel) {
     MonteCarloResult result;
     EXPECT_EQ(run(nullptr, cancelling, result), MonteCarloOutcome::Cancelled);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(result.runs, 0);
+    EXPECT_EQ(result, MonteCarloResult{});
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// A JSON scenario loaded into a session the way opening its .ret file would, for the
+// benchmarks.
+
+#include <string>
+
+namespace velmora {
+
+class Session;
+
+// Converts the JSON file, reads it back as a scenario file (named `path` in the session) and
+// brings the Initial Values up to date. Aborts when the file is not a scenario.
+void loadBenchScenario(Session& session, const std::string& jsonFile, const std::string& path);
+
+} // namespace velmora
