@@ -58,6 +58,11 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
     // Runs a modal dialog to its end and returns the result its procedure ended it with.
     virtual int runDialog(const DialogTemplate& dialog, DialogProc& proc) = 0;
+    // Runs a tool window (a calculator) to its end like runDialog, except that a window
+    // leaves the program's other windows usable meanwhile.
+    virtual int runToolDialog(const DialogTemplate& dialog, DialogProc& proc) {
+        return runDialog(dialog, proc);
+    }
     // Shows a modeless window (a palette or tool window) and returns at once; the window
     // keeps `proc` until the procedure ends it.
     virtual void showModeless(const DialogTemplate& dialog, std::unique_ptr<DialogProc> proc) = 0;

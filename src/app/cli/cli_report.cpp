@@ -18,6 +18,7 @@
 #include "model/scenario.h"
 #include "platform/recording_canvas.h"
 #include "qt/pdf_printer.h"
+#include "qt/runtime_folder.h"
 #include "results/print_job.h"
 #include "results/report_view.h"
 
@@ -76,6 +77,7 @@ void applyLook(Session& session, const LookOptions& look) {
 // Painting text needs a Qt application; the command line never shows a window.
 std::unique_ptr<QGuiApplication> startQt() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qt::ensureRuntimeFolder();
     static int argc = 1;
     static char name[] = "velmora-cli";
     static char* argv[] = {name, nullptr};
