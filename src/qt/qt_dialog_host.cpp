@@ -92,7 +92,8 @@ private:
 // one running text.
 class RowDelegate final : public QStyledItemDelegate {
 public:
-    RowDelegate(QTreeView& view, RowModel& model) : QStyledItemDelegate(&view), view_(view), model_(model) {}
+    RowDelegate(QTreeView& view, RowModel& model)
+        : QStyledItemDelegate(&view), view_(view), model_(model) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -133,7 +134,9 @@ public:
                 painter->drawLine(left, row.bottom(), right, row.bottom());
             }
         } else if (cells > 0) {
-            const int x = header.sectionViewportPosition(std::clamp(look.textColumn, 0, std::max(0, header.count() - 1))) + look.textIndent;
+            const int x = header.sectionViewportPosition(
+                              std::clamp(look.textColumn, 0, std::max(0, header.count() - 1))) +
+                          look.textIndent;
             painter->drawText(QRect(x + kPad, row.top(), row.right() - x, row.height()),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                               fromRecordText(look.cells[0].text));
@@ -162,16 +165,25 @@ protected:
 
 int windowsKey(const QKeyEvent& event) {
     switch (event.key()) {
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Down: return kKeyDown;
-    case Qt::Key_PageUp: return kKeyPageUp;
-    case Qt::Key_PageDown: return kKeyPageDown;
-    case Qt::Key_Home: return kKeyHome;
-    case Qt::Key_End: return kKeyEnd;
-    case Qt::Key_Delete: return kKeyDelete;
+    case Qt::Key_Up:
+        return kKeyUp;
+    case Qt::Key_Down:
+        return kKeyDown;
+    case Qt::Key_PageUp:
+        return kKeyPageUp;
+    case Qt::Key_PageDown:
+        return kKeyPageDown;
+    case Qt::Key_Home:
+        return kKeyHome;
+    case Qt::Key_End:
+        return kKeyEnd;
+    case Qt::Key_Delete:
+        return kKeyDelete;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return kKeyReturn;
-    default: break;
+    case Qt::Key_Enter:
+        return kKeyReturn;
+    default:
+        break;
     }
     if (event.key() >= Qt::Key_Space && event.key() <= Qt::Key_AsciiTilde)
         return QChar(event.key()).toUpper().unicode();
@@ -189,9 +201,9 @@ struct QtDialogHost::Control {
     ControlTemplate spec;
     QWidget* widget = nullptr;
     std::vector<std::int64_t> itemData;
-    RowModel* rows = nullptr;        // RowList
-    std::vector<std::string> steps;  // UpDown without a range: its positions
-    int stepValue = -1;              // UpDown: the position, or the value with a range
+    RowModel* rows = nullptr;       // RowList
+    std::vector<std::string> steps; // UpDown without a range: its positions
+    int stepValue = -1;             // UpDown: the position, or the value with a range
     bool ranged = false;
     int rangeLow = 0, rangeHigh = 0;
     bool upIncreases = true;
@@ -409,9 +421,8 @@ void QtDialogHost::createWidget(Control& c) {
             button->setFocusPolicy(Qt::NoFocus);
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             layout->addWidget(button);
-            QObject::connect(button, &QToolButton::clicked, arrows, [this, &c, arrow] {
-                stepUpDown(c, arrow == Qt::UpArrow ? 1 : -1);
-            });
+            QObject::connect(button, &QToolButton::clicked, arrows,
+                             [this, &c, arrow] { stepUpDown(c, arrow == Qt::UpArrow ? 1 : -1); });
         }
         arrows->setFocusPolicy(Qt::NoFocus);
         w = arrows;
@@ -466,17 +477,19 @@ void QtDialogHost::connectNotifications(Control& c) {
         break;
     }
     case ControlKind::ComboBox:
-        QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, w,
-                         [this, id](int row) { notify(id, Notification::SelectionChanged, {.row = row}); });
+        QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, w, [this, id](int row) {
+            notify(id, Notification::SelectionChanged, {.row = row});
+        });
         break;
     case ControlKind::ListBox: {
         auto* list = static_cast<QListWidget*>(w);
         QObject::connect(list, &QListWidget::currentRowChanged, w, [this, id](int row) {
             notify(id, Notification::SelectionChanged, {.row = row});
         });
-        QObject::connect(list, &QListWidget::itemDoubleClicked, w, [this, id, list](QListWidgetItem* item) {
-            notify(id, Notification::DoubleClicked, {.row = list->row(item)});
-        });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, w,
+                         [this, id, list](QListWidgetItem* item) {
+                             notify(id, Notification::DoubleClicked, {.row = list->row(item)});
+                         });
         window_->watch(list->viewport(), c);
         break;
     }
@@ -487,9 +500,10 @@ void QtDialogHost::connectNotifications(Control& c) {
                          [this, id](const QModelIndex& current) {
                              notify(id, Notification::SelectionChanged, {.row = current.row()});
                          });
-        QObject::connect(view, &QAbstractItemView::doubleClicked, w, [this, id](const QModelIndex& index) {
-            notify(id, Notification::DoubleClicked, {.row = index.row()});
-        });
+        QObject::connect(view, &QAbstractItemView::doubleClicked, w,
+                         [this, id](const QModelIndex& index) {
+                             notify(id, Notification::DoubleClicked, {.row = index.row()});
+                         });
         QObject::connect(view->header(), &QHeaderView::sectionClicked, w, [this, id](int column) {
             notify(id, Notification::HeaderClicked, {.column = column});
         });

@@ -27,11 +27,21 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBox& box, QWidget* par
     out->setText(fromRecordText(box.text));
     out->setTextFormat(Qt::PlainText);
     switch (box.icon) {
-    case MessageIcon::None: out->setIcon(QMessageBox::NoIcon); break;
-    case MessageIcon::Stop: out->setIcon(QMessageBox::Critical); break;
-    case MessageIcon::Exclamation: out->setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Information: out->setIcon(QMessageBox::Information); break;
-    case MessageIcon::Question: out->setIcon(QMessageBox::Question); break;
+    case MessageIcon::None:
+        out->setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageIcon::Stop:
+        out->setIcon(QMessageBox::Critical);
+        break;
+    case MessageIcon::Exclamation:
+        out->setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Information:
+        out->setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Question:
+        out->setIcon(QMessageBox::Question);
+        break;
     }
     switch (box.buttons) {
     case MessageButtons::Ok:
@@ -58,10 +68,14 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBox& box, QWidget* par
 
 MessageAnswer messageAnswer(int standardButton) {
     switch (standardButton) {
-    case QMessageBox::Yes: return MessageAnswer::Yes;
-    case QMessageBox::No: return MessageAnswer::No;
-    case QMessageBox::Cancel: return MessageAnswer::Cancel;
-    default: return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        return MessageAnswer::Ok;
     }
 }
 
@@ -185,11 +199,13 @@ std::optional<std::string> QtUi::saveFileName(const FileDialog& dialog) {
 }
 
 bool QtUi::chooseFont(LogFont& font) {
-    const std::string face(font.faceName.data(), std::find(font.faceName.begin(), font.faceName.end(), '\0'));
+    const std::string face(font.faceName.data(),
+                           std::find(font.faceName.begin(), font.faceName.end(), '\0'));
     QFont current(installedFontFamily(Font{.face = face}));
     if (font.height != 0)
         current.setPixelSize(std::abs(font.height));
-    current.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight == 0 ? 400 : font.weight, 100, 900)));
+    current.setWeight(
+        static_cast<QFont::Weight>(std::clamp(font.weight == 0 ? 400 : font.weight, 100, 900)));
     current.setItalic(font.italic != 0);
     bool accepted = false;
     const QFont chosen = QFontDialog::getFont(&accepted, current, parent_);

@@ -67,24 +67,34 @@ public:
 
 bool hasKind(const QWidget* w, ControlKind kind) {
     switch (kind) {
-    case ControlKind::Label: return qobject_cast<const QLabel*>(w) != nullptr;
+    case ControlKind::Label:
+        return qobject_cast<const QLabel*>(w) != nullptr;
     case ControlKind::Edit:
         return qobject_cast<const QLineEdit*>(w) && !static_cast<const QLineEdit*>(w)->isReadOnly();
     case ControlKind::ReadOnlyEdit:
         return qobject_cast<const QLineEdit*>(w) && static_cast<const QLineEdit*>(w)->isReadOnly();
     case ControlKind::Button:
-        return qobject_cast<const QPushButton*>(w) && !static_cast<const QPushButton*>(w)->isDefault();
+        return qobject_cast<const QPushButton*>(w) &&
+               !static_cast<const QPushButton*>(w)->isDefault();
     case ControlKind::DefaultButton:
-        return qobject_cast<const QPushButton*>(w) && static_cast<const QPushButton*>(w)->isDefault();
-    case ControlKind::CheckBox: return qobject_cast<const QCheckBox*>(w) != nullptr;
-    case ControlKind::RadioButton: return qobject_cast<const QRadioButton*>(w) != nullptr;
-    case ControlKind::ComboBox: return qobject_cast<const QComboBox*>(w) != nullptr;
-    case ControlKind::ListBox: return qobject_cast<const QListWidget*>(w) != nullptr;
-    case ControlKind::GroupBox: return qobject_cast<const QGroupBox*>(w) != nullptr;
-    case ControlKind::ListView: return qobject_cast<const QTreeWidget*>(w) != nullptr;
+        return qobject_cast<const QPushButton*>(w) &&
+               static_cast<const QPushButton*>(w)->isDefault();
+    case ControlKind::CheckBox:
+        return qobject_cast<const QCheckBox*>(w) != nullptr;
+    case ControlKind::RadioButton:
+        return qobject_cast<const QRadioButton*>(w) != nullptr;
+    case ControlKind::ComboBox:
+        return qobject_cast<const QComboBox*>(w) != nullptr;
+    case ControlKind::ListBox:
+        return qobject_cast<const QListWidget*>(w) != nullptr;
+    case ControlKind::GroupBox:
+        return qobject_cast<const QGroupBox*>(w) != nullptr;
+    case ControlKind::ListView:
+        return qobject_cast<const QTreeWidget*>(w) != nullptr;
     case ControlKind::RowList:
         return qobject_cast<const QTreeView*>(w) && !qobject_cast<const QTreeWidget*>(w);
-    case ControlKind::UpDown: return w->findChildren<QToolButton*>().size() == 2;
+    case ControlKind::UpDown:
+        return w->findChildren<QToolButton*>().size() == 2;
     }
     return false;
 }
@@ -109,7 +119,8 @@ TEST(QtDialogHost, BuildsOneWidgetPerControlWithItsKindTextAndState) {
     const QRect inside = host.window().rect();
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const ControlTemplate& c = dialog.controls[i];
-        SCOPED_TRACE(::testing::Message() << "control " << i << " id " << c.id << " \"" << c.text << '"');
+        SCOPED_TRACE(::testing::Message()
+                     << "control " << i << " id " << c.id << " \"" << c.text << '"');
         const QWidget* w = widgets[i];
         EXPECT_EQ(w->parentWidget(), &host.window());
         EXPECT_TRUE(hasKind(w, c.kind));
@@ -266,7 +277,8 @@ TEST_F(NotificationTest, WhatTheProcedureSetsIsShownAndNotReported) {
     EXPECT_EQ(host.selection(14), -1); // a drop-down starts with nothing chosen
     EXPECT_EQ(host.itemCount(15), 2);
     EXPECT_EQ(host.itemText(15, 1), "Caf\xE9\t2,000");
-    EXPECT_EQ(static_cast<QTreeWidget*>(host.widget(15))->topLevelItem(1)->text(0), QStringLiteral(u"Café"));
+    EXPECT_EQ(static_cast<QTreeWidget*>(host.widget(15))->topLevelItem(1)->text(0),
+              QStringLiteral(u"Café"));
     EXPECT_TRUE(host.checked(18));
     EXPECT_EQ(host.selection(17), 2);
 }
@@ -285,7 +297,8 @@ TEST_F(NotificationTest, TypingClickingAndChoosingReachTheProcedure) {
     proc.heard.clear();
     host.widget(12)->setFocus();
     proc.heard.clear();
-    QTest::mouseClick(host.widget(12), Qt::LeftButton, {}, QPoint(5, host.widget(12)->height() / 2));
+    QTest::mouseClick(host.widget(12), Qt::LeftButton, {},
+                      QPoint(5, host.widget(12)->height() / 2));
     EXPECT_EQ(proc.heard, (std::vector<Heard>{{12, Notification::Clicked, {}}}));
     EXPECT_TRUE(host.checked(12));
 
@@ -310,7 +323,8 @@ TEST_F(NotificationTest, TypingClickingAndChoosingReachTheProcedure) {
 
     // A radio button is checked by its click; the procedure clears the others.
     proc.heard.clear();
-    QTest::mouseClick(host.widget(19), Qt::LeftButton, {}, QPoint(5, host.widget(19)->height() / 2));
+    QTest::mouseClick(host.widget(19), Qt::LeftButton, {},
+                      QPoint(5, host.widget(19)->height() / 2));
     EXPECT_EQ(proc.heard, (std::vector<Heard>{{19, Notification::Clicked, {}}}));
     EXPECT_TRUE(host.checked(19));
     EXPECT_TRUE(host.checked(18));

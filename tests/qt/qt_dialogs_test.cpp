@@ -71,14 +71,16 @@ QtTestUi::Script endBy(Ending ending) {
 TEST(QtDialogs, EveryDialogBuildsCleanlyAndEndsOnOkCancelAndCloseBox) {
     for (Ending ending : {Ending::Ok, Ending::Cancel, Ending::CloseBox}) {
         for (const desktop::DialogEntry& entry : desktop::dialogCatalog()) {
-            SCOPED_TRACE(std::string(entry.name) + " ending " + std::to_string(static_cast<int>(ending)));
+            SCOPED_TRACE(std::string(entry.name) + " ending " +
+                         std::to_string(static_cast<int>(ending)));
             TempDir folder;
             QtTestUi ui;
             ui.unscripted = endBy(ending);
             FixedClock clock{Date{2026, 12, 12}, TimeOfDay{14, 5, 9}, 1'797'000'000};
             Session session(ui, clock);
-            ASSERT_TRUE(loadJsonScenario(session, scenarioWithAccounts(
-                R"([{"kind": 4, "description": "House", "startAge": 60, "endAge": 90,
+            ASSERT_TRUE(loadJsonScenario(
+                session, scenarioWithAccounts(
+                             R"([{"kind": 4, "description": "House", "startAge": 60, "endAge": 90,
                      "amount": 200000, "rate": 6.0, "years": 30}])")));
             WarningCatcher catcher;
             WarningCatcher::warnings().clear();
@@ -108,7 +110,8 @@ protected:
         QTest::keyClick(edit, Qt::Key_Backspace);
         // Letters beyond ASCII come as a keyboard layout sends them: a key with its text.
         for (QChar c : qt::fromRecordText(text)) {
-            QKeyEvent press(QEvent::KeyPress, c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown),
+            QKeyEvent press(QEvent::KeyPress,
+                            c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown),
                             Qt::NoModifier, QString(c));
             QApplication::sendEvent(edit, &press);
         }
@@ -159,8 +162,10 @@ TEST_F(QtWithdrawalTest, ARefusedFieldShowsItsBoxAndKeepsTheTypedText) {
         QTest::mouseClick(host.widget(kIdOk), Qt::LeftButton);
         EXPECT_FALSE(host.ended());
         EXPECT_TRUE(host.window().isVisible());
-        EXPECT_EQ(qobject_cast<QLineEdit*>(host.widget(kStartAgeField))->text(), QStringLiteral("0"));
-        EXPECT_EQ(qobject_cast<QLineEdit*>(host.widget(kDescriptionField))->text(), QStringLiteral(u"Café"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(host.widget(kStartAgeField))->text(),
+                  QStringLiteral("0"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(host.widget(kDescriptionField))->text(),
+                  QStringLiteral(u"Café"));
         QTest::mouseClick(host.widget(kIdCancel), Qt::LeftButton);
     });
     EXPECT_EQ(openWithdrawalDialog(session2), kIdCancel);
@@ -191,7 +196,8 @@ TEST(QtToolWindows, TheMortgageCalculatorStaysOpenBesideOtherWindows) {
     EXPECT_EQ(openMortgageCalculator(session), kIdCancel);
     EXPECT_TRUE(checked);
     EXPECT_FALSE(isToolWindowOpen(session, ToolWindow::MortgageCalculator));
-    EXPECT_EQ(session.toolWindows[static_cast<std::size_t>(ToolWindow::MortgageCalculator)], nullptr);
+    EXPECT_EQ(session.toolWindows[static_cast<std::size_t>(ToolWindow::MortgageCalculator)],
+              nullptr);
 }
 
 } // namespace

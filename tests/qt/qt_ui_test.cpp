@@ -42,7 +42,8 @@ TEST(QtUiMessageBox, ShowsTheCaptionTextIconAndButtonsAndReturnsTheAnswer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.buttons));
-        const MessageBox box{"Save changes to caf\xE9.ret?", "\xA3 Planner", c.icon, c.buttons, true};
+        const MessageBox box{"Save changes to caf\xE9.ret?", "\xA3 Planner", c.icon, c.buttons,
+                             true};
         bool seen = false;
         QTimer::singleShot(0, [&] {
             auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

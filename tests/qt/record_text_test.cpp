@@ -14,7 +14,9 @@ TEST(RecordText, NamesWithAccentsAndSignsRoundTrip) {
     };
     const Case cases[] = {
         {"Caf\xE9 Ren\xE9", QStringLiteral(u"Café René")},
-        {"\xA3" "100 bond", QStringLiteral(u"£100 bond")},
+        {"\xA3"
+         "100 bond",
+         QStringLiteral(u"£100 bond")},
         {"\x80 fund", QStringLiteral(u"€ fund")},
         {"Joe\x92s", QStringLiteral(u"Joe’s")},
         {"plain", QStringLiteral(u"plain")},

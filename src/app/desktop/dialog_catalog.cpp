@@ -62,9 +62,9 @@ void openMortgageScheduleOfScenario(Session& session) {
 
 void openRefinanceOfScenario(Session& session) {
     const int mortgage = firstEvent(session, kMortgage);
-    openRefinanceAnalysis(session,
-                          mortgage >= 0 ? &session.scenario.events[static_cast<std::size_t>(mortgage)]
-                                        : nullptr);
+    openRefinanceAnalysis(
+        session,
+        mortgage >= 0 ? &session.scenario.events[static_cast<std::size_t>(mortgage)] : nullptr);
 }
 
 const std::vector<DialogEntry>& entries() {
@@ -75,7 +75,8 @@ const std::vector<DialogEntry>& entries() {
         {"fundamentals", "Fundamentals event", [](Session& s) { openFundamentalsDialog(s); }},
         {"mortgage", "Mortgage event", [](Session& s) { openMortgageDialog(s); }},
         {"loan", "Loan event", [](Session& s) { openLoanDialog(s); }},
-        {"AA", "Asset Allocation Withdrawal Options", [](Session& s) { openAssetAllocationDialog(s); }},
+        {"AA", "Asset Allocation Withdrawal Options",
+         [](Session& s) { openAssetAllocationDialog(s); }},
         {"initial", "Initial Values", [](Session& s) { openInitialValuesDialog(s); }},
         {"accountinfo", "Account Information", openAccount},
         {"account", "Account Rate", openAccountRate},
@@ -95,9 +96,11 @@ const std::vector<DialogEntry>& entries() {
         {"moschedule", "Mortgage Schedule", openMortgageScheduleOfScenario},
         {"refinance", "Refinance Analysis", openRefinanceOfScenario},
         {"accel", "Accelerated Payment Analysis", [](Session& s) { openAcceleratedAnalysis(s); }},
-        {"effective", "Effective Rate Calculator", [](Session& s) { openEffectiveRateCalculator(s); }},
+        {"effective", "Effective Rate Calculator",
+         [](Session& s) { openEffectiveRateCalculator(s); }},
         {"inflate", "Inflation Calculator", [](Session& s) { openInflationCalculator(s); }},
-        {"taxinf", "Tax, Inflation and Investment", [](Session& s) { openTaxInflationInvestment(s); }},
+        {"taxinf", "Tax, Inflation and Investment",
+         [](Session& s) { openTaxInflationInvestment(s); }},
         {"trade", "Trade-Off Analysis", [](Session& s) { openTradeOffAnalysis(s); }},
     };
     return all;
@@ -111,7 +114,8 @@ std::span<const DialogEntry> dialogCatalog() {
 
 const DialogEntry* findDialog(std::string_view name) {
     const auto& all = entries();
-    const auto it = std::find_if(all.begin(), all.end(), [name](const DialogEntry& e) { return e.name == name; });
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [name](const DialogEntry& e) { return e.name == name; });
     return it == all.end() ? nullptr : &*it;
 }
 

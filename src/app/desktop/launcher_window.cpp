@@ -18,10 +18,11 @@ LauncherWindow::LauncherWindow(Session& session) : session_(session) {
     constexpr int kColumns = 3;
     int index = 0;
     for (const DialogEntry& entry : dialogCatalog()) {
-        auto* button = new QPushButton(QString::fromUtf8(entry.title.data(),
-                                                         static_cast<qsizetype>(entry.title.size())),
-                                       this);
-        button->setToolTip(QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+        auto* button = new QPushButton(
+            QString::fromUtf8(entry.title.data(), static_cast<qsizetype>(entry.title.size())),
+            this);
+        button->setToolTip(
+            QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
         connect(button, &QPushButton::clicked, this, [this, &entry] {
             // A guarded command gives way to an open tool window and raises it.
             if (bringToolWindowToFront(session_))

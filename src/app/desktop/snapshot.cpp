@@ -92,7 +92,8 @@ int writeSnapshot(const SnapshotRequest& request) {
     entry->open(session);
     if (!ui.written()) {
         if (!ui.failed())
-            std::fprintf(stderr, "velmora: the dialog \"%s\" did not open\n", request.dialog.c_str());
+            std::fprintf(stderr, "velmora: the dialog \"%s\" did not open\n",
+                         request.dialog.c_str());
         return 1;
     }
     return 0;

@@ -20,10 +20,9 @@ namespace velmora::desktop {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: velmora [SCENARIO.ret]\n"
-    "       velmora --list-dialogs\n"
-    "       velmora --snapshot OUT.png --dialog NAME [SCENARIO.ret]\n";
+constexpr const char* kUsage = "usage: velmora [SCENARIO.ret]\n"
+                               "       velmora --list-dialogs\n"
+                               "       velmora --snapshot OUT.png --dialog NAME [SCENARIO.ret]\n";
 
 int listDialogs() {
     for (const DialogEntry& entry : dialogCatalog())
