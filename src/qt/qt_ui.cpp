@@ -1,6 +1,7 @@
 #include "qt/qt_ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -198,24 +199,23 @@ std::optional<std::string> QtUi::saveFileName(const FileDialog& dialog) {
     return fileName(dialog, true);
 }
 
-bool QtUi::chooseFont(LogFont& font) {
+QFont qtFontOf(const LogFont& font) {
     const std::string face(font.faceName.data(),
                            std::find(font.faceName.begin(), font.faceName.end(), '\0'));
-    QFont current(installedFontFamily(Font{.face = face}));
+    QFont out(installedFontFamily(Font{.face = face}));
+    // Heights are pixels at 96 dots per inch, as the stored descriptions have them.
     if (font.height != 0)
-        current.setPixelSize(std::abs(font.height));
-    current.setWeight(
+        out.setPointSizeF(std::abs(font.height) * 72.0 / 96.0);
+    out.setWeight(
         static_cast<QFont::Weight>(std::clamp(font.weight == 0 ? 400 : font.weight, 100, 900)));
-    current.setItalic(font.italic != 0);
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, current, parent_);
-    if (!accepted)
-        return false;
-    // A negative height asks for the character height, as the font dialog's sizes are.
-    const int pixels = chosen.pixelSize() > 0
-                           ? chosen.pixelSize()
-                           : static_cast<int>(chosen.pointSizeF() * 96.0 / 72.0 + 0.5);
-    font.height = -pixels;
+    out.setItalic(font.italic != 0);
+    return out;
+}
+
+void storeChosenFont(const QFont& chosen, const FontChoice& choice, LogFont& font) {
+    const int points = std::clamp(static_cast<int>(std::lround(chosen.pointSizeF())),
+                                  choice.minPoints, choice.maxPoints);
+    font.height = -static_cast<int>(std::lround(points * 96.0 / 72.0));
     font.width = 0;
     font.weight = chosen.weight();
     font.italic = chosen.italic() ? 1 : 0;
@@ -223,6 +223,21 @@ bool QtUi::chooseFont(LogFont& font) {
     const std::string family = toRecordText(chosen.family());
     std::copy_n(family.begin(), std::min(family.size(), font.faceName.size() - 1),
                 font.faceName.begin());
+}
+
+bool QtUi::chooseFont(LogFont& font, const FontChoice& choice) {
+    QFont current = qtFontOf(font);
+    current.setPointSizeF(
+        std::clamp<qreal>(current.pointSizeF(), choice.minPoints, choice.maxPoints));
+    bool accepted = false;
+    // Any scalable face prints; the screen choice offers every face.
+    const QFontDialog::FontDialogOptions options =
+        choice.printerFonts ? QFontDialog::ScalableFonts : QFontDialog::FontDialogOptions();
+    const QFont chosen =
+        QFontDialog::getFont(&accepted, current, parent_, QStringLiteral("Font"), options);
+    if (!accepted)
+        return false;
+    storeChosenFont(chosen, choice, font);
     return true;
 }
 

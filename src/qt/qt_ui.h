@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,11 @@ class QtDialogHost;
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageBox& box, QWidget* parent);
 // The answer a button of such a box gives.
 MessageAnswer messageAnswer(int standardButton);
+
+// A stored font description as a Qt font, and a chosen Qt font stored back with its size
+// brought into the choice's range.
+QFont qtFontOf(const LogFont& font);
+void storeChosenFont(const QFont& chosen, const FontChoice& choice, LogFont& font);
 
 // The filter line of a Qt file dialog for the program's filter pairs. Patterns match
 // either case, as names did on Windows.
@@ -46,7 +52,7 @@ public:
     MessageAnswer messageBox(const MessageBox& box) override;
     std::optional<std::string> openFileName(const FileDialog& dialog) override;
     std::optional<std::string> saveFileName(const FileDialog& dialog) override;
-    bool chooseFont(LogFont& font) override;
+    bool chooseFont(LogFont& font, const FontChoice& choice) override;
     void showHelp(int context) override;
     bool startProgram(const std::string& commandLine) override;
     bool openUrl(const std::string& url) override;

@@ -30,7 +30,9 @@ public:
     std::optional<std::string> saveFileName(const FileDialog& d) override {
         return recorder.saveFileName(d);
     }
-    bool chooseFont(LogFont& font) override { return recorder.chooseFont(font); }
+    bool chooseFont(LogFont& font, const FontChoice& choice) override {
+        return recorder.chooseFont(font, choice);
+    }
     void showHelp(int context) override { recorder.showHelp(context); }
     bool startProgram(const std::string& line) override { return recorder.startProgram(line); }
     bool openUrl(const std::string& url) override { return recorder.openUrl(url); }

@@ -61,6 +61,37 @@ TEST(QtUiMessageBox, ShowsTheCaptionTextIconAndButtonsAndReturnsTheAnswer) {
     }
 }
 
+TEST(QtUiFont, AChosenFontIsStoredWithinTheChoicesSizes) {
+    struct Case {
+        qreal points;
+        FontChoice choice;
+        int storedPoints;
+    };
+    const Case cases[] = {
+        {10, {8, 14, false}, 10}, {14, {8, 14, false}, 14}, {20, {8, 14, false}, 14},
+        {6, {8, 12, false}, 8},   {72, {6, 78, true}, 72},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        QFont chosen(QStringLiteral("DejaVu Sans"));
+        chosen.setPointSizeF(c.points);
+        chosen.setWeight(QFont::Bold);
+        chosen.setItalic(true);
+        LogFont stored;
+        storeChosenFont(chosen, c.choice, stored);
+        EXPECT_EQ((std::abs(stored.height) * 72 + 48) / 96, c.storedPoints);
+        EXPECT_LT(stored.height, 0);
+        EXPECT_EQ(stored.weight, 700);
+        EXPECT_EQ(stored.italic, 1);
+        EXPECT_EQ(std::string(stored.faceName.data()), "DejaVu Sans");
+        // Shown again, it is the same font.
+        const QFont again = qtFontOf(stored);
+        EXPECT_EQ(std::lround(again.pointSizeF()), c.storedPoints);
+        EXPECT_EQ(again.family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_TRUE(again.italic());
+    }
+}
+
 TEST(QtUiFileDialog, FiltersMatchEitherCase) {
     EXPECT_EQ(fileDialogFilter({{"Scenario Files (*.RET)", "*.ret"}, {"All Files (*.*)", "*.*"}}),
               QStringLiteral("Scenario Files (*.ret *.RET);;All Files (*)"));
