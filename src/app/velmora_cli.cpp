@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     addRunCommands(app, context);
     addCalcCommands(app, context);
     addReportCommands(app, context);
+    addGraphCommands(app, context);
+    addMonteCarloCommand(app, context);
 
     try {
         app.parse(argc, argv);

@@ -20,5 +20,7 @@ private:
 
 // min, min + 1, ..., min + n with n the whole part of max - min.
 float DrawRandomRate(RandomGenerator& random, float min, float max);
+// Whether DrawRandomRate can give more than one rate for this range.
+bool randomRateVaries(float min, float max);
 
 } // namespace velmora

@@ -493,6 +493,10 @@ int RunScenarioResultsOnly(Session& session) {
     return runScenario(session, kRunToWindow, true);
 }
 
+bool runAgesFit(Session& session) {
+    return agesFit(session, true);
+}
+
 void setRandomSeed(Session& session, std::uint32_t seed) {
     session.randomSeed = seed;
     session.random.seed(seed);

@@ -25,6 +25,10 @@ int RunScenario(Session& session, int mode);
 // it was. Returns 1 when a run was made.
 int RunScenarioResultsOnly(Session& session);
 
+// Whether a run can hold the scenario's ages (start and end age, at most 100 rows); when not,
+// the run's message says why.
+bool runAgesFit(Session& session);
+
 // Seeds the random rates; the session seeds them once from the clock at start-up.
 void setRandomSeed(Session& session, std::uint32_t seed);
 

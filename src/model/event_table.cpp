@@ -81,14 +81,15 @@ void sortEventsByAgeAndText(Session& session) {
         });
 }
 
-void compactEvents(Session& session) {
+namespace {
+
+// Removes the used events `remove` picks; the others close up in order and the freed slots
+// are cleared.
+template <class Predicate> void removeEventsIf(Session& session, Predicate remove) {
     Scenario& s = session.scenario;
     std::size_t count = usedEventCount(session);
-    // A full table has no slot after the used ones.
-    if (count < s.events.size())
-        clearEvent(s.events[count]);
     for (std::size_t i = 0; i < count;) {
-        if (!isDeadEvent(s.events[i], s.accounts)) {
+        if (!remove(s.events[i])) {
             ++i;
             continue;
         }
@@ -99,6 +100,23 @@ void compactEvents(Session& session) {
         clearEvent(s.events[count]);
     }
     session.eventCountLive = static_cast<int>(count);
+}
+
+} // namespace
+
+void compactEvents(Session& session) {
+    Scenario& s = session.scenario;
+    const std::size_t count = usedEventCount(session);
+    // A full table has no slot after the used ones.
+    if (count < s.events.size())
+        clearEvent(s.events[count]);
+    removeEventsIf(session,
+                   [&](const FinancialEvent& event) { return isDeadEvent(event, s.accounts); });
+}
+
+void removeAssetAllocationEvents(Session& session) {
+    removeEventsIf(session,
+                   [](const FinancialEvent& event) { return event.kind == kAssetAllocation; });
 }
 
 void regenerateMrdMarkers(Session& session) {

@@ -22,6 +22,8 @@ void sortEventsByAgeAndText(Session& session);
 // Clears the slot after the used ones and removes the MRD markers, events of kind 0 and,
 // while the Asset Allocation Withdrawal is off, its event; the others close up in order.
 void compactEvents(Session& session);
+// Removes every Asset Allocation event; the others close up in order.
+void removeAssetAllocationEvents(Session& session);
 // Adds the marker of every MRD table an account is assigned to, unless it exists. A marker
 // that does not fit in a full table is refused with the event-limit message.
 void regenerateMrdMarkers(Session& session);

@@ -49,7 +49,7 @@ bool ScriptedUi::startProgram(const std::string& commandLine) {
 
 bool ScriptedUi::openUrl(const std::string& url) {
     openedUrls.push_back(url);
-    return true;
+    return urlOpenSucceeds;
 }
 
 int ScriptedUi::runDialog(const DialogTemplate& dialog, DialogProc& proc) {

@@ -41,6 +41,7 @@ public:
     };
     std::vector<ModelessWindow> modelessWindows;
     bool programStartSucceeds = true;
+    bool urlOpenSucceeds = true;
 
     MessageAnswer messageBox(const MessageBox& box) override;
     std::optional<std::string> openFileName(const FileDialog& dialog) override;

@@ -62,6 +62,8 @@ struct LiveSettings {
     std::int32_t hideStartFolder = 0;
     bool toolbarVisible = true;
 
+    int windowLeft = 100;
+    int windowTop = 100;
     int windowWidth = 600;
     int windowHeight = 500;
 };
@@ -169,6 +171,10 @@ public:
 
     // Command-line word "LOXQ": Print Preview stays in the menu and the account list shows IDs.
     bool previewEnabled = false;
+    // Command-line words "LIGHTER" (lighter list banding) and "DARKER" (Summary labels drawn
+    // twice; command 901 toggles it).
+    bool lighterBanding = false;
+    bool darkerCharts = false;
     AccountListState accountList;
     // The Account Information dialog is open: a double click on the account or event list
     // then does nothing.

@@ -74,6 +74,19 @@ int eventCommandForKind(int kind) {
     }
 }
 
+bool initialValuesCommand(Session& session) {
+    if (bringToolWindowToFront(session))
+        return false;
+    session.eventDialogCancelled = false;
+    openInitialValuesDialog(session);
+    if (!session.eventDialogCancelled)
+        return true;
+    if (session.editInPlace)
+        session.eventCountLive = session.savedEventCount;
+    session.eventDialogCancelled = false;
+    return false;
+}
+
 bool runEventCommand(Session& session, int command) {
     if (command == kAddEventPaletteCommand) {
         showAddEventPalette(session);
@@ -86,22 +99,17 @@ bool runEventCommand(Session& session, int command) {
             selectScenarioFolder(session);
         return true;
     }
+    if (command == kInitialValuesCommand) {
+        initialValuesCommand(session);
+        return true;
+    }
     const Launcher launch = eventLauncher(command);
-    if (launch == nullptr && command != kInitialValuesCommand)
+    if (launch == nullptr)
         return false;
     if (bringToolWindowToFront(session))
         return true;
     // A flag left by a dialog nobody refreshed after must not pass for this one's Cancel.
     session.eventDialogCancelled = false;
-    if (command == kInitialValuesCommand) {
-        openInitialValuesDialog(session);
-        if (session.eventDialogCancelled) {
-            if (session.editInPlace)
-                session.eventCountLive = session.savedEventCount;
-            session.eventDialogCancelled = false;
-        }
-        return true;
-    }
     launch(session);
     refreshAfterEventEdit(session);
     return true;

@@ -20,6 +20,10 @@ inline constexpr int kMinimumDistributionCommand = 889;
 // The command that edits an event of this kind; 0 for a kind no dialog edits.
 int eventCommandForKind(int kind);
 
+// Command 7: guarded; the Initial Values dialog. True when it was confirmed; after Cancel
+// the count edited in place comes back.
+bool initialValuesCommand(Session& session);
+
 // Commands 7, 10, 101, 106-110, 888 and 889. Each is guarded (nothing happens while a tool
 // window is open); the event dialogs are followed by the refresh after an event edit, and
 // the Scenario folder shows the Asset Allocation and MRD options once they are stored.

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <QGuiApplication>
+
 #include "model/scenario_file.h"
+#include "qt/runtime_folder.h"
 
 namespace velmora::cli {
 
@@ -73,6 +76,15 @@ bool loadScenario(CliContext& context, const std::string& path) {
     }
     // A file that is not a scenario has had its message box already.
     return readScenario(session);
+}
+
+std::unique_ptr<QGuiApplication> startQt() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qt::ensureRuntimeFolder();
+    static int argc = 1;
+    static char name[] = "velmora-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace velmora::cli

@@ -13,6 +13,8 @@
 #include "platform/console_ui.h"
 #include "session/session.h"
 
+class QGuiApplication;
+
 namespace velmora::cli {
 
 // Exit codes: 0 success, 1 the work failed (message on stderr), 2 bad usage.
@@ -57,6 +59,9 @@ int fail(const std::string& message);
 // cannot be read or is not a scenario.
 bool loadScenario(CliContext& context, const std::string& path);
 
+// Painting text needs a Qt application; the command line never shows a window.
+std::unique_ptr<QGuiApplication> startQt();
+
 // Subcommand groups, one registration function per file.
 void addScenarioCommands(CLI::App& app, CliContext& context);
 void addAccountCommands(CLI::App& app, CliContext& context);
@@ -64,5 +69,7 @@ void addEventCommands(CLI::App& app, CliContext& context);
 void addRunCommands(CLI::App& app, CliContext& context);
 void addCalcCommands(CLI::App& app, CliContext& context);
 void addReportCommands(CLI::App& app, CliContext& context);
+void addGraphCommands(CLI::App& app, CliContext& context);
+void addMonteCarloCommand(CLI::App& app, CliContext& context);
 
 } // namespace velmora::cli

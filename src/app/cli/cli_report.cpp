@@ -18,7 +18,6 @@
 #include "model/scenario.h"
 #include "platform/recording_canvas.h"
 #include "qt/pdf_printer.h"
-#include "qt/runtime_folder.h"
 #include "results/print_job.h"
 #include "results/report_view.h"
 
@@ -72,16 +71,6 @@ void applyLook(Session& session, const LookOptions& look) {
     look.banding.apply(session.live.reportColorBanding);
     look.boxing.apply(session.live.reportBoxing);
     look.columns.apply(session.live.reportUseColumns);
-}
-
-// Painting text needs a Qt application; the command line never shows a window.
-std::unique_ptr<QGuiApplication> startQt() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qt::ensureRuntimeFolder();
-    static int argc = 1;
-    static char name[] = "velmora-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 std::string trimmed(const std::string& text) {

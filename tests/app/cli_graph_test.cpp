@@ -1,0 +1,105 @@
+// velmora-cli graph, run as a user runs it: every kind in every format, and the pictures
+// checked by their colours at places the layout fixes, so that fonts do not matter.
+
+#include <map>
+#include <string>
+
+#include <QColor>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+#include "test_support.h"
+
+namespace velmora::testing {
+namespace {
+
+class CliGraph : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const CliRun run = runCli("from-json '" + std::string(VELMORA_EXAMPLES_DIR) +
+                                  "/sample.json' -o sample.ret");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    TempDir dir;
+};
+
+// How many pixels have exactly this colour.
+int pixelsOf(const QImage& image, QColor color) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == color ? 1 : 0;
+    return count;
+}
+
+TEST_F(CliGraph, WritesEveryKindAsAPicture) {
+    const char* kinds[] = {"networth", "incoming-outgoing", "incoming",
+                           "outgoing", "accounts",          "groups"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        const CliRun run = runCli(std::string("graph ") + kind + " sample.ret -o g.png");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        QImage image("g.png");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(1000, 700));
+        // The first series' colour is drawn (its legend swatch at least), and the frame's
+        // shadow lies right of the frame: x from 2 + 991 to + 4, from y 7 down.
+        EXPECT_GT(pixelsOf(image, QColor(0, 0, 255)), 20);
+        EXPECT_EQ(image.pixelColor(995, 350), QColor(100, 100, 100));
+        EXPECT_EQ(image.pixelColor(998, 350), QColor(255, 255, 255));
+    }
+}
+
+TEST_F(CliGraph, TheExtensionChoosesTheFormat) {
+    ASSERT_EQ(runCli("graph networth sample.ret -o g.svg --width 640 --height 480").exitCode, 0);
+    const std::string svg = readText("g.svg");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("viewBox=\"0 0 640 480\""), std::string::npos);
+    EXPECT_NE(svg.find("Net Worth"), std::string::npos);
+
+    ASSERT_EQ(runCli("graph groups sample.ret -o g.PDF").exitCode, 0);
+    EXPECT_TRUE(readText("g.PDF").starts_with("%PDF"));
+    ASSERT_EQ(std::system("pdftotext g.PDF g.txt"), 0);
+    EXPECT_NE(readText("g.txt").find("Date:"), std::string::npos);
+}
+
+TEST_F(CliGraph, StylesFillBarsWithTheSeriesColours) {
+    // Filled bars cover far more pixels in the series colours than lines do.
+    std::map<std::string, int> red;
+    for (const char* style : {"lines", "bars", "3d"}) {
+        SCOPED_TRACE(style);
+        const CliRun run =
+            runCli(std::string("graph incoming-outgoing sample.ret -o g.png --style ") + style);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        red[style] = pixelsOf(QImage("g.png"), QColor(255, 0, 0));
+    }
+    EXPECT_GT(red["bars"], 5 * red["lines"]);
+    EXPECT_GT(red["3d"], 5 * red["lines"]);
+}
+
+TEST_F(CliGraph, BadRequestsSayWhatIsWrong) {
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"graph networth sample.ret -o g.gif", 1, "must end in .png, .svg or .pdf"},
+        {"graph accounts sample.ret -o g.png --first-account 99", 1, "--first-account"},
+        {"graph networth sample.ret -o g.png --from 60 --to 61", 1, "at least two years apart"},
+        {"graph networth sample.ret -o g.png --from 10 --to 61", 1, "ages of the run"},
+        {"graph networth missing.ret -o g.png", 1, ""},
+        {"graph pie sample.ret -o g.png", 2, "pie"},
+        {"graph networth sample.ret -o /no/such/folder/g.png", 1, "cannot write the graph"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
+} // namespace velmora::testing

@@ -1,0 +1,284 @@
+// Every command id of the main window reaching its action: external programs, help, guarded
+// commands, folder changes, printing a graph, reports and the switches.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/text_format.h"
+#include "model/scenario.h"
+#include "model/scenario_file.h"
+#include "model/state_file.h"
+#include "platform/dialog.h"
+#include "shell/command_dispatch.h"
+#include "main_window_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::MainWindowHarness;
+using testing::writeBytes;
+
+namespace fs = std::filesystem;
+
+class IdleProc final : public DialogProc {
+public:
+    void init(Controls&) override {}
+    void command(Controls&, int, Notification) override {}
+    void close(Controls&) override {}
+};
+
+Scenario threeAccounts() {
+    Scenario s = newByHandScenario();
+    const char* names[] = {"b", "a", "c"};
+    const std::uint16_t ids[] = {12, 40, 41};
+    for (int i = 0; i < 3; ++i) {
+        Account& a = s.accounts.accounts[static_cast<std::size_t>(i)];
+        setBufferText(a.name, names[i]);
+        a.id = ids[i];
+        a.slot = static_cast<std::int16_t>(i);
+        a.amount = 100;
+    }
+    s.accounts.accountCount = 3;
+    s.accounts.nextAccountId = 42;
+    s.header.startAge = 60;
+    s.header.endAge = 70;
+    s.events[0].kind = kDeposit;
+    s.events[0].startAge = 62;
+    s.events[0].amount = 5;
+    s.events[0].accountId = 12;
+    setBufferText(s.events[0].description, "Into b");
+    return s;
+}
+
+struct DispatchTest : MainWindowHarness, ::testing::Test {
+    ScriptedUi& ui = t.ui;
+    IdleProc idle;
+    DialogTemplate calculatorTemplate{"mortcalc", "Mortgage Calculator", 100, 100, {}};
+    HeadlessDialog calculator{calculatorTemplate, idle};
+
+    void SetUp() override {
+        writeBytes("plan.ret", encodeScenarioFile(threeAccounts(), 1));
+        testing::writeText(kStateFileName, "plan.ret\n0 0 0 0 0 0 0 0 0\nother.ret\n");
+        startUp(window, "");
+        ui.boxes.clear();
+    }
+
+    void send(int id) { window.command(id); }
+};
+
+TEST_F(DispatchTest, ExternalProgramsAndTheirFailures) {
+    struct Case {
+        int id;
+        const char* commandLine;
+        MessageBox failure;
+    };
+    for (const Case& c :
+         {Case{501, "vmplot3.exe plotinf01.tmp",
+               {"The program vmplot3.exe plotinf01.tmp could not be started.", "Execution Error"}},
+          Case{178, "vmcomp.exe plotinf01.tmp",
+               {"The program vmcomp.exe plotinf01.tmp could not be started.", "Execution Error"}},
+          Case{884, "calc.exe",
+               {"The Window's Calculator could not be found in the path.", "Execution Error"}}}) {
+        ui.startedPrograms.clear();
+        ui.boxes.clear();
+        ui.programStartSucceeds = true;
+        send(c.id);
+        EXPECT_EQ(ui.startedPrograms, std::vector<std::string>{c.commandLine}) << c.id;
+        EXPECT_TRUE(ui.boxes.empty());
+        ui.programStartSucceeds = false;
+        send(c.id);
+        ASSERT_EQ(ui.boxes.size(), 1u) << c.id;
+        EXPECT_EQ(ui.boxes[0], c.failure);
+    }
+}
+
+TEST_F(DispatchTest, MailGoesThroughAMailtoUrl) {
+    send(887);
+    ASSERT_EQ(ui.openedUrls.size(), 1u);
+    EXPECT_EQ(ui.openedUrls[0].rfind("mailto:", 0), 0u);
+    EXPECT_TRUE(ui.boxes.empty());
+    ui.urlOpenSucceeds = false;
+    send(887);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0], (MessageBox{"There is a problem opening up you Email program.",
+                                       "Email Error", MessageIcon::Exclamation,
+                                       MessageButtons::Ok, false}));
+}
+
+TEST_F(DispatchTest, HelpAndQuickTips) {
+    const std::vector<std::pair<int, int>> cases{
+        {104, 0},     {776, 1542}, {777, 1543}, {778, 1544}, {779, 1553}, {780, 1554},
+        {781, 1557},  {782, 1576}, {783, 1574}, {784, 1575}, {785, 1577}, {786, 1584}};
+    for (const auto& [id, context] : cases) {
+        ui.helpContexts.clear();
+        send(id);
+        EXPECT_EQ(ui.helpContexts, std::vector<int>{context}) << id;
+    }
+    send(105);
+    EXPECT_EQ(view.helpOnHelp, 1);
+    send(6);
+    EXPECT_EQ(view.abouts, 1);
+    // The id is the low 16 bits of the parameter.
+    send((1 << 16) | 6);
+    EXPECT_EQ(view.abouts, 2);
+}
+
+TEST_F(DispatchTest, GuardedCommandsOnlyRaiseAnOpenMortgageCalculator) {
+    setToolWindowOpen(session, ToolWindow::MortgageCalculator, true, &calculator);
+    const int accounts = session.scenario.accounts.accountCount;
+    const std::vector<int> guarded{3,   4,   7,   8,   9,   10,  11,  101, 102, 106, 107,
+                                   108, 109, 110, 177, 178, 179, 180, 200, 401, 405, 444,
+                                   445, 501, 602, 881, 882, 883, 886, 888, 889, 5000};
+    int raised = calculator.timesRaised();
+    for (int id : guarded) {
+        send(id);
+        EXPECT_GT(calculator.timesRaised(), raised) << id;
+        raised = calculator.timesRaised();
+        EXPECT_TRUE(ui.boxes.empty()) << id;
+        EXPECT_TRUE(ui.fileDialogs.empty()) << id;
+        EXPECT_TRUE(ui.dialogsRun.empty()) << id;
+        EXPECT_TRUE(ui.startedPrograms.empty()) << id;
+        EXPECT_TRUE(view.recordingPrinter.documents.empty()) << id;
+        EXPECT_TRUE(isToolWindowOpen(session, ToolWindow::MortgageCalculator));
+    }
+    EXPECT_EQ(session.eventCountLive, 1);
+    EXPECT_EQ(session.scenario.accounts.accountCount, accounts);
+    EXPECT_EQ(session.scenarioPath, "plan.ret");
+    // Print Results first goes to the Results folder, as the program did.
+    EXPECT_EQ(window.state.shownFolder, kResultsFolder);
+}
+
+TEST_F(DispatchTest, ReIndexOrdersByNameAndShowsTheScenario) {
+    ui.answers = {MessageAnswer::Yes};
+    send(14);
+    const AccountTable& table = session.scenario.accounts;
+    EXPECT_EQ(bufferText(table.accounts[0].name), "a");
+    EXPECT_EQ(bufferText(table.accounts[1].name), "b");
+    EXPECT_EQ(bufferText(table.accounts[2].name), "c");
+    EXPECT_EQ(table.accounts[0].id, 0);
+    EXPECT_EQ(table.accounts[1].id, 1);
+    EXPECT_EQ(table.accounts[2].id, 2);
+    EXPECT_EQ(table.nextAccountId, 3);
+    EXPECT_EQ(session.scenario.events[0].accountId, 12);
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1].text,
+              "The Accounts have been re-indexed.\nPlease check the account assignments in your "
+              "scenario.");
+    EXPECT_EQ(window.state.shownFolder, kScenarioFolder);
+    EXPECT_EQ(view.shown.back().page, FolderPage::Scenario);
+}
+
+TEST_F(DispatchTest, PrintPreviewOnlyWithLoxq) {
+    send(890);
+    EXPECT_EQ(view.previews, 0);
+    EXPECT_FALSE(fs::exists("ptmpsch.dat"));
+    session.previewEnabled = true;
+    send(890);
+    EXPECT_EQ(view.previews, 1);
+    EXPECT_TRUE(fs::exists("ptmpsch.dat"));
+    EXPECT_FALSE(session.printBusy);
+}
+
+TEST_F(DispatchTest, PrintCurrentGraphDrawsTheFolderChartOrTheFourSummaryCharts) {
+    // Not on a page without a graph.
+    selectFolder(window, kAccountsFolder);
+    send(403);
+    EXPECT_TRUE(view.recordingPrinter.documents.empty());
+
+    selectFolder(window, kFirstAccountFolder);
+    view.recordingPrinter.choosePrint = [](PrintRequest& r) { r.copies = 2; };
+    send(404);
+    EXPECT_EQ(view.recordingPrinter.documents,
+              (std::vector<std::string>{"Printing Graph", "Printing Graph"}));
+    ASSERT_EQ(view.drawnCharts.size(), 2u);
+    EXPECT_EQ(view.drawnCharts[0], (ChartSpec{5, "ACCOUNTS", 0, 3}));
+    EXPECT_FALSE(session.printBusy);
+    EXPECT_FALSE(window.state.resultsBuilt);
+
+    view.drawnCharts.clear();
+    view.recordingPrinter.choosePrint = nullptr;
+    selectFolder(window, kSummaryFolder); // the start folder was shown at start-up
+    selectFolder(window, kSummaryFolder);
+    const std::size_t shown = view.shown.size();
+    send(896);
+    ASSERT_EQ(view.drawnCharts.size(), 4u);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(view.drawnCharts[static_cast<std::size_t>(k)].kind, k + 1);
+    EXPECT_EQ(view.shown.size(), shown + 1); // the Summary is selected again
+
+    // Cancelled in the Print dialog: nothing printed, nothing busy.
+    view.recordingPrinter.confirmPrint = false;
+    view.drawnCharts.clear();
+    send(403);
+    EXPECT_TRUE(view.drawnCharts.empty());
+    EXPECT_FALSE(session.printBusy);
+}
+
+TEST_F(DispatchTest, ReportsRememberTheirCommand) {
+    for (int id : {891, 892, 893, 894, 895, 897, 898, 899}) {
+        const int before = view.reportDialogs;
+        send(id);
+        EXPECT_EQ(window.state.reportCommand, id);
+        EXPECT_EQ(view.reportDialogs, before + 1) << id;
+    }
+}
+
+TEST_F(DispatchTest, SwitchesSummaryAndExit) {
+    const bool darker = session.darkerCharts;
+    send(901);
+    EXPECT_NE(session.darkerCharts, darker);
+    send(922);
+    EXPECT_FALSE(session.live.toolbarVisible);
+    EXPECT_EQ(view.relayouts, 1);
+    send(922);
+    EXPECT_TRUE(session.live.toolbarVisible);
+
+    selectFolder(window, kAccountsFolder);
+    send(9001);
+    EXPECT_EQ(window.state.shownFolder, kSummaryFolder);
+
+    fs::remove(kStateFileName);
+    send(5);
+    EXPECT_TRUE(fs::exists(kStateFileName));
+    EXPECT_EQ(view.closeRequests, 1);
+}
+
+TEST_F(DispatchTest, RecentFileOpensTheEntryAndShowsItsFolder) {
+    Scenario other = threeAccounts();
+    other.header.taxRate = 33;
+    writeBytes("other.ret", encodeScenarioFile(other, 1));
+    send(602);
+    EXPECT_EQ(session.scenarioPath, "other.ret");
+    EXPECT_EQ(session.scenario.header.taxRate, 33);
+    EXPECT_EQ(session.recentFiles[0], "plan.ret");
+    // A scenario with events opens on the Scenario folder.
+    EXPECT_EQ(window.state.shownFolder, kScenarioFolder);
+}
+
+TEST_F(DispatchTest, ReadAccountsShowsTheAccountsFolderAfresh) {
+    send(8);
+    ASSERT_EQ(ui.fileDialogs.size(), 1u);
+    EXPECT_EQ(ui.fileDialogs[0].title, "Write Accounts");
+    ui.fileNames = {"mine.acc"};
+    send(8);
+    ui.fileNames = {"mine.acc"};
+    send(9);
+    EXPECT_EQ(view.discarded, 1);
+    EXPECT_EQ(window.state.shownFolder, kAccountsFolder);
+    EXPECT_FALSE(window.state.resultsBuilt);
+    EXPECT_TRUE(session.scenarioModified);
+}
+
+TEST_F(DispatchTest, UnknownIdsDoNothing) {
+    const int refreshes = view.refreshes;
+    for (int id : {0, 15, 999, 4999, 65535}) {
+        send(id);
+        EXPECT_TRUE(ui.boxes.empty()) << id;
+        EXPECT_TRUE(ui.helpContexts.empty()) << id;
+    }
+    EXPECT_EQ(view.refreshes, refreshes);
+}
+
+} // namespace
+} // namespace velmora
