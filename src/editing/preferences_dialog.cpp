@@ -107,7 +107,9 @@ int fontPointSize(const LogFont& font) {
 
 bool chooseDisplayFont(Session& session, DisplayFont font) {
     LogFont& stored = session.scenario.fonts[static_cast<std::size_t>(font)];
-    if (!session.ui.chooseFont(stored))
+    // The report font is a printer font; the others are screen fonts.
+    static constexpr FontChoice kChoices[] = {{6, 78, true}, {8, 12, false}, {8, 14, false}};
+    if (!session.ui.chooseFont(stored, kChoices[static_cast<std::size_t>(font)]))
         return false;
     session.scenarioModified = true;
     if (font == DisplayFont::ResultsValue) {

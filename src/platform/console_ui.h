@@ -24,7 +24,7 @@ public:
     MessageAnswer messageBox(const MessageBox& box) override;
     std::optional<std::string> openFileName(const FileDialog& dialog) override;
     std::optional<std::string> saveFileName(const FileDialog& dialog) override;
-    bool chooseFont(LogFont&) override { return false; }
+    bool chooseFont(LogFont&, const FontChoice&) override { return false; }
     void showHelp(int) override {}
     bool startProgram(const std::string& commandLine) override;
     bool openUrl(const std::string&) override { return false; }

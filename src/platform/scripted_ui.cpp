@@ -30,7 +30,8 @@ std::optional<std::string> ScriptedUi::saveFileName(const FileDialog& dialog) {
     return nextFileName(dialog);
 }
 
-bool ScriptedUi::chooseFont(LogFont& font) {
+bool ScriptedUi::chooseFont(LogFont& font, const FontChoice& choice) {
+    fontChoices.push_back(choice);
     if (fonts.empty())
         return false;
     const std::optional<LogFont> chosen = fonts.front();

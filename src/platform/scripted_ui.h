@@ -29,6 +29,7 @@ public:
     // Recorded.
     std::vector<MessageBox> boxes;
     std::vector<FileDialog> fileDialogs;
+    std::vector<FontChoice> fontChoices;
     std::vector<int> helpContexts;
     std::vector<std::string> startedPrograms;
     std::vector<std::string> openedUrls;
@@ -45,7 +46,7 @@ public:
     MessageAnswer messageBox(const MessageBox& box) override;
     std::optional<std::string> openFileName(const FileDialog& dialog) override;
     std::optional<std::string> saveFileName(const FileDialog& dialog) override;
-    bool chooseFont(LogFont& font) override;
+    bool chooseFont(LogFont& font, const FontChoice& choice) override;
     void showHelp(int context) override { helpContexts.push_back(context); }
     bool startProgram(const std::string& commandLine) override;
     bool openUrl(const std::string& url) override;

@@ -29,6 +29,15 @@ struct MessageBox {
     bool operator==(const MessageBox&) const = default;
 };
 
+// What a font choice offers: the sizes in points, and printer or screen fonts.
+struct FontChoice {
+    int minPoints = 1;
+    int maxPoints = 999;
+    bool printerFonts = false;
+
+    bool operator==(const FontChoice&) const = default;
+};
+
 struct FileFilter {
     std::string label;   // "Scenario Files (*.RET)"
     std::string pattern; // "*.ret"
@@ -49,8 +58,9 @@ public:
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<std::string> openFileName(const FileDialog& dialog) = 0;
     virtual std::optional<std::string> saveFileName(const FileDialog& dialog) = 0;
-    // Lets the user change `font`; false when cancelled (the font is then unchanged).
-    virtual bool chooseFont(LogFont& font) = 0;
+    // Lets the user change `font` within `choice`; false when cancelled (the font is then
+    // unchanged).
+    virtual bool chooseFont(LogFont& font, const FontChoice& choice) = 0;
     // Help file topic by context number; 0 shows the contents.
     virtual void showHelp(int context) = 0;
     // Starts a program with a command line ("vmplot3 plotinf01.tmp"); false when it failed.
@@ -58,6 +68,11 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
     // Runs a modal dialog to its end and returns the result its procedure ended it with.
     virtual int runDialog(const DialogTemplate& dialog, DialogProc& proc) = 0;
+    // Runs a tool window (a calculator) to its end like runDialog, except that a window
+    // leaves the program's other windows usable meanwhile.
+    virtual int runToolDialog(const DialogTemplate& dialog, DialogProc& proc) {
+        return runDialog(dialog, proc);
+    }
     // Shows a modeless window (a palette or tool window) and returns at once; the window
     // keeps `proc` until the procedure ends it.
     virtual void showModeless(const DialogTemplate& dialog, std::unique_ptr<DialogProc> proc) = 0;

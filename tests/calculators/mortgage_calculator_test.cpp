@@ -186,6 +186,9 @@ TEST(MortgageCalculatorWindow, KeepsItsTextsAcrossCloseAndReopen) {
     TestSession t;
     t.ui.dialogScripts.push_back([&](HeadlessDialog& d) {
         EXPECT_TRUE(isToolWindowOpen(t.session, ToolWindow::MortgageCalculator));
+        // A guarded command gives way and raises the open window.
+        EXPECT_TRUE(bringToolWindowToFront(t.session));
+        EXPECT_EQ(d.timesRaised(), 1);
         // While it is open, a second launch opens nothing.
         EXPECT_EQ(openMortgageCalculator(t.session), 0);
         d.type(kMcAmount, "150000");

@@ -614,6 +614,7 @@ TEST_F(SettingsTest, ReportsOptions) {
     EXPECT_EQ(t.session.live.reportBoxing, 0);
     EXPECT_EQ(t.session.live.reportUseColumns, 1);
     EXPECT_EQ(bufferText(s.fonts[0].faceName), "Courier New");
+    EXPECT_EQ(t.ui.fontChoices, (std::vector<FontChoice>{{6, 78, true}}));
     EXPECT_TRUE(t.session.scenarioModified);
 }
 
@@ -694,6 +695,7 @@ TEST_F(SettingsTest, PreferencesFontButtonsCloseAndChooseTheFont) {
     openPreferencesDialog(t.session);
     EXPECT_EQ(fontPointSize(s.fonts[1]), 10);
     EXPECT_TRUE(t.session.resultsStale);
+    EXPECT_EQ(t.ui.fontChoices, (std::vector<FontChoice>{{8, 14, false}, {8, 12, false}}));
 }
 
 TEST_F(SettingsTest, FolderFontSpacing) {

@@ -36,7 +36,9 @@ public:
     std::optional<std::string> saveFileName(const FileDialog& d) override {
         return console_.saveFileName(d);
     }
-    bool chooseFont(LogFont& font) override { return console_.chooseFont(font); }
+    bool chooseFont(LogFont& font, const FontChoice& choice) override {
+        return console_.chooseFont(font, choice);
+    }
     void showHelp(int context) override { console_.showHelp(context); }
     bool startProgram(const std::string& commandLine) override {
         return console_.startProgram(commandLine);

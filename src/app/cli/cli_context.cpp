@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "model/scenario_file.h"
+#include "qt/runtime_folder.h"
 
 namespace velmora::cli {
 
@@ -79,6 +80,7 @@ bool loadScenario(CliContext& context, const std::string& path) {
 
 std::unique_ptr<QGuiApplication> startQt() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qt::ensureRuntimeFolder();
     static int argc = 1;
     static char name[] = "velmora-cli";
     static char* argv[] = {name, nullptr};

@@ -1,0 +1,7 @@
+// velmora: the planner on the desktop.
+
+#include "desktop/velmora_app.h"
+
+int main(int argc, char** argv) {
+    return velmora::desktop::runVelmora(argc, argv);
+}
