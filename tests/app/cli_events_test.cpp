@@ -10,7 +10,7 @@
 namespace velmora::testing {
 namespace {
 
-// The golden lines were checked one by one against examples/sample.json:
+// The golden lines were checked one by one against tests/data/sample.json:
 // - Initial Rates: start age 55.0, tax 22 %, inflation 3 %.
 // - House (Mortgage, down payment withdrawn): 320,000 with 64,000 down at 4.5 % for 30 years,
 //   1,297.12 a month; appreciation 3 %; taxes 4200 printed "%-11.2f" (four trailing
@@ -30,7 +30,7 @@ namespace {
 TEST(CliEvents, ListsTheSampleAsTheScenarioFolderDoes) {
     TempDir dir;
     const CliRun convert =
-        runCli(std::string("from-json '") + VELMORA_EXAMPLES_DIR + "/sample.json' -o sample.ret");
+        runCli(std::string("from-json '") + VELMORA_SAMPLE_JSON + "' -o sample.ret");
     ASSERT_EQ(convert.exitCode, 0) << readText("stderr.txt");
 
     const CliRun events = runCli("events sample.ret");

@@ -17,8 +17,7 @@ namespace {
 class CliGraph : public ::testing::Test {
 protected:
     void SetUp() override {
-        const CliRun run = runCli("from-json '" + std::string(VELMORA_EXAMPLES_DIR) +
-                                  "/sample.json' -o sample.ret");
+        const CliRun run = runCli("from-json '" + std::string(VELMORA_SAMPLE_JSON) + "' -o sample.ret");
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
     TempDir dir;

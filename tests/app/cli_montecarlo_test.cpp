@@ -20,7 +20,7 @@ void convert(const std::string& json, const std::string& out) {
 }
 
 std::string sample() {
-    return std::string(VELMORA_EXAMPLES_DIR) + "/sample.json";
+    return std::string(VELMORA_SAMPLE_JSON);
 }
 
 std::vector<std::string> splitLines(const std::string& text) {

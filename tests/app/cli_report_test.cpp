@@ -19,7 +19,7 @@ namespace velmora::testing {
 namespace {
 
 std::string sampleJson() {
-    return std::string(VELMORA_EXAMPLES_DIR) + "/sample.json";
+    return std::string(VELMORA_SAMPLE_JSON);
 }
 
 void convert(const std::string& json, const std::string& out) {

@@ -21,7 +21,7 @@ void convert(const std::string& json, const std::string& out) {
     ASSERT_EQ(run.exitCode, 0) << readText("stderr.txt");
 }
 
-// The sample (examples/sample.json), today 12 December 2026. Checked by hand:
+// The sample (tests/data/sample.json), today 12 December 2026. Checked by hand:
 // - First row 55.7: born 17 April, 239 days past the birthday, so the first year is
 //   126/365 = 0.345 of a year: the salary deposit 18,000 x 0.345 = 6,213.73, the house's
 //   12 payments of 1,297.12 x 0.345 = 5,373.30, its taxes 4,200 x 0.345 x 1.03^7 = 1,783.16.
@@ -46,7 +46,7 @@ void convert(const std::string& json, const std::string& out) {
 //   Equity total and their sum.
 TEST(CliRun, SampleScheduleSavedResultsPlotWorkFilesAndExport) {
     TempDir dir;
-    convert(std::string(VELMORA_EXAMPLES_DIR) + "/sample.json", "sample.ret");
+    convert(std::string(VELMORA_SAMPLE_JSON), "sample.ret");
 
     const CliRun run = runCli("--today 2026-12-12 run sample.ret --seed 1 --save results.sch");
     EXPECT_EQ(run.exitCode, 0);
@@ -100,7 +100,7 @@ TEST(CliRun, RichScenarioDetailedWithRandomRatesAndCommaExport) {
 
 TEST(CliRun, PrintFileIsTheScheduleWithTheEventListAndTheMarker) {
     TempDir dir;
-    convert(std::string(VELMORA_EXAMPLES_DIR) + "/sample.json", "sample.ret");
+    convert(std::string(VELMORA_SAMPLE_JSON), "sample.ret");
     const CliRun run = runCli("--today 2026-12-12 run sample.ret --print-file");
     EXPECT_EQ(run.exitCode, 0);
     const std::string print = readText("ptmpsch.dat");
@@ -125,7 +125,7 @@ TEST(CliRun, SeedMakesRandomRunsRepeatable) {
 
 TEST(CliRun, BadUseAndFailuresAreReported) {
     TempDir dir;
-    convert(std::string(VELMORA_EXAMPLES_DIR) + "/sample.json", "sample.ret");
+    convert(std::string(VELMORA_SAMPLE_JSON), "sample.ret");
 
     EXPECT_NE(runCli("run missing.ret").exitCode, 0);
     EXPECT_EQ(readText("stderr.txt"), "velmora-cli: cannot open missing.ret\n");

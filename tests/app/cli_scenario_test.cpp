@@ -61,7 +61,7 @@ TEST(CliScenario, JsonAndBackGivesTheSameBytes) {
 TEST(CliScenario, TheSampleConvertsAndReadsBack) {
     TempDir dir;
     const CliRun convert =
-        runCli(std::string("from-json '") + VELMORA_EXAMPLES_DIR + "/sample.json' -o s.ret");
+        runCli(std::string("from-json '") + VELMORA_SAMPLE_JSON + "' -o s.ret");
     ASSERT_EQ(convert.exitCode, 0) << convert.err;
     const CliRun toJson = runCli("to-json s.ret");
     ASSERT_EQ(toJson.exitCode, 0) << toJson.err;
