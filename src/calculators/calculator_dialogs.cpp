@@ -6,59 +6,6 @@
 
 namespace velmora {
 
-namespace {
-
-ControlTemplate control(int id, ControlKind kind, std::string text, int x, int y, int width,
-                        int height) {
-    ControlTemplate c;
-    c.id = id;
-    c.kind = kind;
-    c.text = std::move(text);
-    c.x = x;
-    c.y = y;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
-} // namespace
-
-ControlTemplate staticText(std::string text, int x, int y, int width, int height) {
-    return control(kStaticId, ControlKind::Label, std::move(text), x, y, width, height);
-}
-
-ControlTemplate editField(int id, int x, int y, int width, int height) {
-    return control(id, ControlKind::Edit, {}, x, y, width, height);
-}
-
-ControlTemplate readOnlyField(int id, int x, int y, int width, int height) {
-    return control(id, ControlKind::ReadOnlyEdit, {}, x, y, width, height);
-}
-
-ControlTemplate pushButton(int id, std::string text, int x, int y, int width, int height) {
-    return control(id, ControlKind::Button, std::move(text), x, y, width, height);
-}
-
-ControlTemplate defaultButton(int id, std::string text, int x, int y, int width, int height) {
-    return control(id, ControlKind::DefaultButton, std::move(text), x, y, width, height);
-}
-
-ControlTemplate checkBox(int id, std::string text, int x, int y, int width, int height) {
-    return control(id, ControlKind::CheckBox, std::move(text), x, y, width, height);
-}
-
-ControlTemplate radioButton(int id, std::string text, int x, int y, int width, int height) {
-    return control(id, ControlKind::RadioButton, std::move(text), x, y, width, height);
-}
-
-ControlTemplate groupBox(std::string text, int x, int y, int width, int height) {
-    return control(kStaticId, ControlKind::GroupBox, std::move(text), x, y, width, height);
-}
-
-ControlTemplate listView(int id, std::string columnTitles, int x, int y, int width, int height) {
-    return control(id, ControlKind::ListView, std::move(columnTitles), x, y, width, height);
-}
-
 float calculatorMonthlyRate(float yearlyPercent) {
     return static_cast<float>(yearlyPercent * 0.01 * (1.0 / 12.0));
 }

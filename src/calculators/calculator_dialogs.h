@@ -1,6 +1,6 @@
 #pragma once
-// What the calculator dialogs share: template building blocks, the monthly rate of a yearly
-// percent, reading fields, and running a dialog as a tool window with its open flag.
+// What the calculator dialogs share: the monthly rate of a yearly percent, reading fields,
+// and running a dialog as a tool window with its open flag.
 
 #include <cstdint>
 #include <string>
@@ -9,20 +9,6 @@
 #include "session/session.h"
 
 namespace velmora {
-
-// Static texts need no id of their own.
-inline constexpr int kStaticId = -1;
-
-ControlTemplate staticText(std::string text, int x, int y, int width, int height = 8);
-ControlTemplate editField(int id, int x, int y, int width, int height = 12);
-ControlTemplate readOnlyField(int id, int x, int y, int width, int height = 12);
-ControlTemplate pushButton(int id, std::string text, int x, int y, int width = 50, int height = 14);
-ControlTemplate defaultButton(int id, std::string text, int x, int y, int width = 50,
-                              int height = 14);
-ControlTemplate checkBox(int id, std::string text, int x, int y, int width, int height = 10);
-ControlTemplate radioButton(int id, std::string text, int x, int y, int width, int height = 10);
-ControlTemplate groupBox(std::string text, int x, int y, int width, int height);
-ControlTemplate listView(int id, std::string columnTitles, int x, int y, int width, int height);
 
 // The monthly rate the calculators use: yearly percent x 0.01 x (1/12).
 float calculatorMonthlyRate(float yearlyPercent);

@@ -2,6 +2,7 @@
 
 #include "calculators/calculator_dialogs.h"
 #include "common/text_format.h"
+#include "platform/dialog_controls.h"
 
 namespace velmora {
 

@@ -6,6 +6,7 @@
 #include "common/number_checks.h"
 #include "common/payment.h"
 #include "common/text_format.h"
+#include "platform/dialog_controls.h"
 
 namespace velmora {
 

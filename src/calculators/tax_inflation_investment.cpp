@@ -5,6 +5,7 @@
 #include "common/money_text.h"
 #include "common/payment.h"
 #include "common/text_format.h"
+#include "platform/dialog_controls.h"
 
 namespace velmora {
 

@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "common/number_checks.h"
 #include "common/text_format.h"
+#include "platform/dialog_controls.h"
 
 namespace velmora {
 
@@ -73,14 +74,7 @@ DialogTemplate buildTemplate() {
         c.push_back(readOnlyField(kToDifference + i, kColumnX[i], 148, 60));
     c.push_back(staticText("No of Periods", 14, 172, 76));
     c.push_back(editField(kToPeriods, 96, 170, 40));
-    ControlTemplate upDown;
-    upDown.id = kToPeriodsUpDown;
-    upDown.kind = ControlKind::UpDown;
-    upDown.x = 136;
-    upDown.y = 170;
-    upDown.width = 10;
-    upDown.height = 12;
-    c.push_back(upDown);
+    c.push_back(upDown(kToPeriodsUpDown, 136, 170, 10, 12));
     c.push_back(checkBox(kToUseTax, "Use Initial Values Tax Rate", 160, 172, 124));
     c.push_back(defaultButton(kIdOk, "OK", 14, 206));
     c.push_back(pushButton(kToGraph, "Graph", 84, 206));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/dialog_controls.h"
 #include "session/session.h"
 
 namespace velmora {
@@ -89,7 +90,6 @@ private:
 } // namespace
 
 DialogTemplate accountChoiceTemplate(AccountChoiceDialog which) {
-    using K = ControlKind;
     const ChoiceTexts texts = textsOf(which);
     DialogTemplate t;
     t.name = texts.name;
@@ -97,13 +97,13 @@ DialogTemplate accountChoiceTemplate(AccountChoiceDialog which) {
     t.width = 240;
     const int rows = static_cast<int>(texts.choices.size());
     for (int i = 0; i < rows; ++i)
-        t.controls.push_back({kFirstChoice + i, K::RadioButton,
-                              texts.choices[static_cast<std::size_t>(i)], 10, 10 + i * 16, 220,
-                              10});
+        t.controls.push_back(radioButton(kFirstChoice + i,
+                                         texts.choices[static_cast<std::size_t>(i)], 10,
+                                         10 + i * 16, 220, 10));
     const int y = 20 + rows * 16;
-    t.controls.push_back({kIdOk, K::DefaultButton, "OK", 35, y, 50, 14});
-    t.controls.push_back({kIdCancel, K::Button, "Cancel", 95, y, 50, 14});
-    t.controls.push_back({kIdHelp, K::Button, "Help", 155, y, 50, 14});
+    t.controls.push_back(defaultButton(kIdOk, "OK", 35, y, 50, 14));
+    t.controls.push_back(pushButton(kIdCancel, "Cancel", 95, y, 50, 14));
+    t.controls.push_back(pushButton(kIdHelp, "Help", 155, y, 50, 14));
     t.height = y + 24;
     return t;
 }

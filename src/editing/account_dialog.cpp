@@ -11,6 +11,7 @@
 #include "editing/accounts_list.h"
 #include "editing/event_dialogs.h"
 #include "model/scenario.h"
+#include "platform/dialog_controls.h"
 #include "session/session.h"
 
 namespace velmora {
@@ -19,7 +20,6 @@ namespace {
 
 using namespace account_info;
 
-constexpr int kStatic = -1;
 constexpr int kMaxMrdBoxes = 3;
 
 void showMaximumAccounts(Ui& ui) {
@@ -246,42 +246,41 @@ bool AccountDialog::ok(Controls& d) {
 } // namespace
 
 DialogTemplate accountInfoTemplate() {
-    using K = ControlKind;
     DialogTemplate t;
     t.name = "accountinfo";
     t.title = "Account Information";
     t.width = 280;
     t.height = 222;
     t.controls = {
-        {kStatic, K::Label, "Account Name", 10, 10, 78, 8},
-        {kName, K::Edit, "", 90, 8, 180, 12},
-        {kStatic, K::Label, "Initial Amount", 10, 26, 78, 8},
-        {kAmount, K::Edit, "", 90, 24, 80, 12},
-        {kStatic, K::Label, "Effective Yearly Rate", 10, 42, 78, 8},
-        {kRate, K::Edit, "", 90, 40, 50, 12},
-        {kCalculateRate, K::Button, "Calculate Effective Yearly Rate", 150, 39, 120, 14},
-        {kStatic, K::Label, "Random Minimum Rate", 10, 58, 78, 8},
-        {kRandomMin, K::Edit, "", 90, 56, 50, 12},
-        {kStatic, K::Label, "Random Maximum Rate", 10, 74, 78, 8},
-        {kRandomMax, K::Edit, "", 90, 72, 50, 12},
-        {kStatic, K::Label, "Access Order", 10, 90, 78, 8},
-        {kAccessOrder, K::Edit, "", 90, 88, 30, 12},
-        {kStatic, K::Label, "Account Type", 10, 106, 78, 8},
-        {kType, K::ComboBox, "", 90, 104, 100, 80},
-        {kStatic, K::Label, "Group", 10, 122, 78, 8},
-        {kGroup, K::ComboBox, "", 90, 120, 100, 80},
-        {kPenaltyBox, K::CheckBox, "Early withdrawals subject to penalty", 10, 140, 160, 10},
-        {kStatic, K::Label, "Penalty Rate", 20, 154, 68, 8},
-        {kPenaltyRate, K::Edit, "", 90, 152, 50, 12},
-        {kStatic, K::Label, "Penalty Age", 150, 154, 48, 8},
-        {kPenaltyAge, K::Edit, "", 200, 152, 40, 12},
-        {kAssetAllocationBox, K::CheckBox, "Assign asset allocation withdrawal", 10, 170, 160, 10},
-        {kMrdTable1Box, K::CheckBox, "Assign MRD Table 1", 10, 184, 82, 10},
-        {kMrdTable2Box, K::CheckBox, "Assign MRD Table 2", 95, 184, 82, 10},
-        {kMrdTable3Box, K::CheckBox, "Assign MRD Table 3", 180, 184, 82, 10},
-        {kIdOk, K::DefaultButton, "OK", 60, 202, 50, 14},
-        {kIdCancel, K::Button, "Cancel", 115, 202, 50, 14},
-        {kIdHelp, K::Button, "Help", 170, 202, 50, 14},
+        staticText("Account Name", 10, 10, 78, 8),
+        editField(kName, 90, 8, 180, 12),
+        staticText("Initial Amount", 10, 26, 78, 8),
+        editField(kAmount, 90, 24, 80, 12),
+        staticText("Effective Yearly Rate", 10, 42, 78, 8),
+        editField(kRate, 90, 40, 50, 12),
+        pushButton(kCalculateRate, "Calculate Effective Yearly Rate", 150, 39, 120, 14),
+        staticText("Random Minimum Rate", 10, 58, 78, 8),
+        editField(kRandomMin, 90, 56, 50, 12),
+        staticText("Random Maximum Rate", 10, 74, 78, 8),
+        editField(kRandomMax, 90, 72, 50, 12),
+        staticText("Access Order", 10, 90, 78, 8),
+        editField(kAccessOrder, 90, 88, 30, 12),
+        staticText("Account Type", 10, 106, 78, 8),
+        comboBox(kType, 90, 104, 100, 80),
+        staticText("Group", 10, 122, 78, 8),
+        comboBox(kGroup, 90, 120, 100, 80),
+        checkBox(kPenaltyBox, "Early withdrawals subject to penalty", 10, 140, 160, 10),
+        staticText("Penalty Rate", 20, 154, 68, 8),
+        editField(kPenaltyRate, 90, 152, 50, 12),
+        staticText("Penalty Age", 150, 154, 48, 8),
+        editField(kPenaltyAge, 200, 152, 40, 12),
+        checkBox(kAssetAllocationBox, "Assign asset allocation withdrawal", 10, 170, 160, 10),
+        checkBox(kMrdTable1Box, "Assign MRD Table 1", 10, 184, 82, 10),
+        checkBox(kMrdTable2Box, "Assign MRD Table 2", 95, 184, 82, 10),
+        checkBox(kMrdTable3Box, "Assign MRD Table 3", 180, 184, 82, 10),
+        defaultButton(kIdOk, "OK", 60, 202, 50, 14),
+        pushButton(kIdCancel, "Cancel", 115, 202, 50, 14),
+        pushButton(kIdHelp, "Help", 170, 202, 50, 14),
     };
     return t;
 }

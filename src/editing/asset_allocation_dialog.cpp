@@ -5,6 +5,7 @@
 #include "common/number_checks.h"
 #include "common/text_format.h"
 #include "model/scenario.h"
+#include "platform/dialog_controls.h"
 #include "session/session.h"
 
 namespace velmora {
@@ -13,7 +14,6 @@ namespace {
 
 using namespace asset_allocation_dialog;
 
-constexpr int kStatic = -1;
 constexpr int kAgeChars = 10;
 constexpr int kAmountChars = 12;
 
@@ -99,23 +99,21 @@ private:
 } // namespace
 
 DialogTemplate assetAllocationTemplate() {
-    using K = ControlKind;
     DialogTemplate t;
     t.name = "AA";
     t.title = "Asset Allocation Withdrawal Options";
     t.width = 230;
     t.height = 110;
     t.controls = {
-        {kProportionalBox, K::CheckBox, "Proportional asset allocation withdrawal", 10, 10, 200,
-         10},
-        {kEqualBox, K::CheckBox, "Equal asset allocation withdrawal", 10, 24, 200, 10},
-        {kStatic, K::Label, "Age to start withdrawals", 10, 44, 110, 8},
-        {kStartAge, K::Edit, "", 125, 42, 40, 12},
-        {kStatic, K::Label, "Minimum withdrawal amount", 10, 62, 110, 8},
-        {kMinimum, K::Edit, "", 125, 60, 70, 12},
-        {kIdOk, K::DefaultButton, "OK", 30, 86, 50, 14},
-        {kIdCancel, K::Button, "Cancel", 90, 86, 50, 14},
-        {kIdHelp, K::Button, "Help", 150, 86, 50, 14},
+        checkBox(kProportionalBox, "Proportional asset allocation withdrawal", 10, 10, 200, 10),
+        checkBox(kEqualBox, "Equal asset allocation withdrawal", 10, 24, 200, 10),
+        staticText("Age to start withdrawals", 10, 44, 110, 8),
+        editField(kStartAge, 125, 42, 40, 12),
+        staticText("Minimum withdrawal amount", 10, 62, 110, 8),
+        editField(kMinimum, 125, 60, 70, 12),
+        defaultButton(kIdOk, "OK", 30, 86, 50, 14),
+        pushButton(kIdCancel, "Cancel", 90, 86, 50, 14),
+        pushButton(kIdHelp, "Help", 150, 86, 50, 14),
     };
     return t;
 }

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <utility>
 
-#include "calculators/calculator_dialogs.h"
+#include "platform/dialog_controls.h"
 
 namespace velmora {
 
@@ -43,7 +43,7 @@ TemplateBuilder& TemplateBuilder::checkBox(int id, std::string text, int x, int 
 }
 
 TemplateBuilder& TemplateBuilder::listBox(int id, int x, int y, int width, int height) {
-    return add(ControlTemplate{id, ControlKind::ListBox, {}, x, y, width, height});
+    return add(velmora::listBox(id, x, y, width, height));
 }
 
 TemplateBuilder& TemplateBuilder::accountList(int id, std::string title, int x, int y, int width,

@@ -3,6 +3,7 @@
 #include "common/number_checks.h"
 #include "common/text_format.h"
 #include "model/scenario.h"
+#include "platform/dialog_controls.h"
 #include "session/session.h"
 
 namespace velmora {
@@ -11,7 +12,6 @@ namespace {
 
 using namespace groups_dialog;
 
-constexpr int kStatic = -1;
 constexpr int kRateChars = 12;
 
 class GroupsDialog final : public DialogProc {
@@ -88,26 +88,25 @@ private:
 } // namespace
 
 DialogTemplate groupsTemplate() {
-    using K = ControlKind;
     DialogTemplate t;
     t.name = "groups";
     t.title = "Groups";
     t.width = 250;
     t.height = 214;
     t.controls = {
-        {kStatic, K::Label, "Group Name", 10, 8, 100, 8},
-        {kStatic, K::Label, "Random Minimum Rate", 115, 8, 60, 16},
-        {kStatic, K::Label, "Random Maximum Rate", 180, 8, 60, 16},
+        staticText("Group Name", 10, 8, 100, 8),
+        staticText("Random Minimum Rate", 115, 8, 60, 16),
+        staticText("Random Maximum Rate", 180, 8, 60, 16),
     };
     for (int r = 0; r < kGroupCount; ++r) {
         const int y = 28 + r * 16;
-        t.controls.push_back({kName + r, K::Edit, "", 10, y, 100, 12});
-        t.controls.push_back({kMinRate + r, K::Edit, "", 115, y, 55, 12});
-        t.controls.push_back({kMaxRate + r, K::Edit, "", 180, y, 55, 12});
+        t.controls.push_back(editField(kName + r, 10, y, 100, 12));
+        t.controls.push_back(editField(kMinRate + r, 115, y, 55, 12));
+        t.controls.push_back(editField(kMaxRate + r, 180, y, 55, 12));
     }
-    t.controls.push_back({kIdOk, K::DefaultButton, "OK", 40, 192, 50, 14});
-    t.controls.push_back({kIdCancel, K::Button, "Cancel", 100, 192, 50, 14});
-    t.controls.push_back({kIdHelp, K::Button, "Help", 160, 192, 50, 14});
+    t.controls.push_back(defaultButton(kIdOk, "OK", 40, 192, 50, 14));
+    t.controls.push_back(pushButton(kIdCancel, "Cancel", 100, 192, 50, 14));
+    t.controls.push_back(pushButton(kIdHelp, "Help", 160, 192, 50, 14));
     return t;
 }
 

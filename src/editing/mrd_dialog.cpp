@@ -8,15 +8,14 @@
 #include "common/string_table.h"
 #include "common/text_format.h"
 #include "editing/accounts_list.h"
-#include "model/scenario.h"
 #include "model/event_table.h"
+#include "model/scenario.h"
+#include "platform/dialog_controls.h"
 #include "session/session.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kStatic = -1;
 
 // The IRS single life expectancy divisors for ages 70 to 99, the table's defaults.
 constexpr std::array<const char*, kMrdTableLength> kDefaultValues = {
@@ -199,56 +198,53 @@ private:
 
 DialogTemplate mrdOptionsTemplate() {
     using namespace mrd_options_dialog;
-    using K = ControlKind;
     DialogTemplate t;
     t.name = "MRW";
     t.title = "Minimum Required Distribution Options";
     t.width = 250;
     t.height = 190;
     t.controls = {
-        {kProportionalBox, K::CheckBox, "Proportional asset allocation withdrawal", 10, 10, 220,
-         10},
-        {kEqualBox, K::CheckBox, "Equal asset allocation withdrawal", 10, 24, 220, 10},
-        {kAccountOrderBox, K::CheckBox, "Account order withdrawal", 10, 38, 220, 10},
-        {kStatic, K::Label, "Penalty rate", 10, 58, 80, 8},
-        {kPenaltyRate, K::Edit, "", 95, 56, 40, 12},
-        {kStatic, K::Label, "Transfer funds to this account:", 10, 76, 120, 8},
-        {kTargetAccount, K::ComboBox, "", 10, 88, 150, 80},
-        {kEditTable1, K::Button, "Edit Table 1 Life Expectancy Values ", 10, 108, 160, 14},
-        {kEditTable1 + 1, K::Button, "Edit Table 2 Life Expectancy Values", 10, 126, 160, 14},
-        {kEditTable1 + 2, K::Button, "Edit Table 3 Life Expectancy Values", 10, 144, 160, 14},
-        {kIdOk, K::DefaultButton, "OK", 60, 168, 50, 14},
-        {kIdHelp, K::Button, "Help", 120, 168, 50, 14},
+        checkBox(kProportionalBox, "Proportional asset allocation withdrawal", 10, 10, 220, 10),
+        checkBox(kEqualBox, "Equal asset allocation withdrawal", 10, 24, 220, 10),
+        checkBox(kAccountOrderBox, "Account order withdrawal", 10, 38, 220, 10),
+        staticText("Penalty rate", 10, 58, 80, 8),
+        editField(kPenaltyRate, 95, 56, 40, 12),
+        staticText("Transfer funds to this account:", 10, 76, 120, 8),
+        comboBox(kTargetAccount, 10, 88, 150, 80),
+        pushButton(kEditTable1, "Edit Table 1 Life Expectancy Values ", 10, 108, 160, 14),
+        pushButton(kEditTable1 + 1, "Edit Table 2 Life Expectancy Values", 10, 126, 160, 14),
+        pushButton(kEditTable1 + 2, "Edit Table 3 Life Expectancy Values", 10, 144, 160, 14),
+        defaultButton(kIdOk, "OK", 60, 168, 50, 14),
+        pushButton(kIdHelp, "Help", 120, 168, 50, 14),
     };
     return t;
 }
 
 DialogTemplate mrdTableTemplate() {
     using namespace mrd_table_dialog;
-    using K = ControlKind;
     DialogTemplate t;
     t.name = "mrdtable";
     t.title = "Life Expectancy Values From IRS Tables";
     t.width = 270;
     t.height = 230;
     t.controls = {
-        {kCaption, K::Label, "Table  1", 10, 8, 60, 8},
-        {kStatic, K::Label, "Description", 10, 24, 60, 8},
-        {kDescription, K::Edit, "IRA", 75, 22, 120, 12},
-        {kStatic, K::Label, "Withdrawal Start Age", 10, 40, 80, 8},
-        {kStartAge, K::Edit, "70", 95, 38, 30, 12},
+        staticText(kCaption, "Table  1", 10, 8, 60, 8),
+        staticText("Description", 10, 24, 60, 8),
+        editField(kDescription, 75, 22, 120, 12, "IRA"),
+        staticText("Withdrawal Start Age", 10, 40, 80, 8),
+        editField(kStartAge, 95, 38, 30, 12, "70"),
     };
     // Three columns of ten ages, each an age label and its value.
     for (int i = 0; i < kMrdTableLength; ++i) {
         const int x = 10 + (i / 10) * 85;
         const int y = 60 + (i % 10) * 15;
-        t.controls.push_back({kAgeLabel + i, K::Label, strprintf("%2d", 70 + i), x, y + 2, 20, 8});
+        t.controls.push_back(staticText(kAgeLabel + i, strprintf("%2d", 70 + i), x, y + 2, 20, 8));
         t.controls.push_back(
-            {kValue + i, K::Edit, kDefaultValues[static_cast<std::size_t>(i)], x + 24, y, 40, 12});
+            editField(kValue + i, x + 24, y, 40, 12, kDefaultValues[static_cast<std::size_t>(i)]));
     }
-    t.controls.push_back({kIdOk, K::DefaultButton, "OK", 50, 210, 50, 14});
-    t.controls.push_back({kIdCancel, K::Button, "Cancel", 110, 210, 50, 14});
-    t.controls.push_back({kIdHelp, K::Button, "Help", 170, 210, 50, 14});
+    t.controls.push_back(defaultButton(kIdOk, "OK", 50, 210, 50, 14));
+    t.controls.push_back(pushButton(kIdCancel, "Cancel", 110, 210, 50, 14));
+    t.controls.push_back(pushButton(kIdHelp, "Help", 170, 210, 50, 14));
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "model/scenario.h"
+#include "platform/dialog_controls.h"
 #include "session/session.h"
 
 namespace velmora {
@@ -70,22 +71,20 @@ private:
 } // namespace
 
 DialogTemplate preferencesTemplate() {
-    using K = ControlKind;
     DialogTemplate t;
     t.name = "pref";
     t.title = "Preferences";
     t.width = 230;
     t.height = 130;
     t.controls = {
-        {kColorBanding, K::CheckBox, "Use color banding on accounts and schedules", 10, 10, 210,
-         10},
-        {kHideStartFolder, K::CheckBox, "Do not show Velmora Software Folder", 10, 24, 210, 10},
-        {kUseDefaultFonts, K::CheckBox, "Use default fonts", 10, 42, 210, 10},
-        {kFolderFonts, K::Button, "Select Scenario/Results Folder Fonts", 20, 58, 180, 14},
-        {kValueFonts, K::Button, "Select Results Value Fonts", 20, 76, 180, 14},
-        {kIdOk, K::DefaultButton, "OK", 30, 106, 50, 14},
-        {kIdCancel, K::Button, "Cancel", 90, 106, 50, 14},
-        {kIdHelp, K::Button, "Help", 150, 106, 50, 14},
+        checkBox(kColorBanding, "Use color banding on accounts and schedules", 10, 10, 210, 10),
+        checkBox(kHideStartFolder, "Do not show Velmora Software Folder", 10, 24, 210, 10),
+        checkBox(kUseDefaultFonts, "Use default fonts", 10, 42, 210, 10),
+        pushButton(kFolderFonts, "Select Scenario/Results Folder Fonts", 20, 58, 180, 14),
+        pushButton(kValueFonts, "Select Results Value Fonts", 20, 76, 180, 14),
+        defaultButton(kIdOk, "OK", 30, 106, 50, 14),
+        pushButton(kIdCancel, "Cancel", 90, 106, 50, 14),
+        pushButton(kIdHelp, "Help", 150, 106, 50, 14),
     };
     return t;
 }

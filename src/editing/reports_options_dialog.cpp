@@ -6,6 +6,7 @@
 #include "common/text_format.h"
 #include "editing/preferences_dialog.h"
 #include "model/scenario.h"
+#include "platform/dialog_controls.h"
 #include "session/session.h"
 
 namespace velmora {
@@ -86,7 +87,6 @@ private:
 } // namespace
 
 DialogTemplate reportsOptionsTemplate() {
-    using K = ControlKind;
     DialogTemplate t;
     t.name = "options";
     t.title = "Reports Options";
@@ -95,18 +95,16 @@ DialogTemplate reportsOptionsTemplate() {
     for (int n = 0; n < kTitleCount; ++n) {
         const int y = 10 + n * 18;
         t.controls.push_back(
-            {kUseTitle1 + n, K::CheckBox, strprintf("Title %d", n + 1), 10, y + 1, 45, 10});
-        t.controls.push_back({kTitle1 + n, K::Edit, "", 60, y, 180, 12});
+            checkBox(kUseTitle1 + n, strprintf("Title %d", n + 1), 10, y + 1, 45, 10));
+        t.controls.push_back(editField(kTitle1 + n, 60, y, 180, 12));
     }
-    t.controls.push_back(
-        {kColorBanding, K::CheckBox, "Use color banding on reports", 10, 68, 160, 10});
-    t.controls.push_back(
-        {kBoxing, K::CheckBox, "Use rectangle boxing on reports", 10, 82, 160, 10});
-    t.controls.push_back({kColumns, K::CheckBox, "Use columns on reports", 10, 96, 160, 10});
-    t.controls.push_back({kFonts, K::Button, "Fonts", 185, 80, 50, 14});
-    t.controls.push_back({kIdOk, K::DefaultButton, "OK", 40, 126, 50, 14});
-    t.controls.push_back({kIdCancel, K::Button, "Cancel", 100, 126, 50, 14});
-    t.controls.push_back({kIdHelp, K::Button, "Help", 160, 126, 50, 14});
+    t.controls.push_back(checkBox(kColorBanding, "Use color banding on reports", 10, 68, 160, 10));
+    t.controls.push_back(checkBox(kBoxing, "Use rectangle boxing on reports", 10, 82, 160, 10));
+    t.controls.push_back(checkBox(kColumns, "Use columns on reports", 10, 96, 160, 10));
+    t.controls.push_back(pushButton(kFonts, "Fonts", 185, 80, 50, 14));
+    t.controls.push_back(defaultButton(kIdOk, "OK", 40, 126, 50, 14));
+    t.controls.push_back(pushButton(kIdCancel, "Cancel", 100, 126, 50, 14));
+    t.controls.push_back(pushButton(kIdHelp, "Help", 160, 126, 50, 14));
     return t;
 }
 

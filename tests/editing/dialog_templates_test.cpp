@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calculators/calculator_dialogs.h"
 #include "editing/event_dialogs.h"
+#include "platform/dialog_controls.h"
 #include "shell/add_event_palette.h"
 #include "shell/event_list_page.h"
 
