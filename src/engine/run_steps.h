@@ -59,7 +59,9 @@ private:
 
 // ---- Accounts
 
-bool isLiquid(int type);
+inline bool isLiquid(int type) {
+    return type == kInvestmentSavings || type == kTaxFreeSavings || type == kRetirementSavings;
+}
 // The type total an account of this type counts in; a type the program does not know
 // counts in a total of its own that no row shows.
 float& typeTotal(RunState& run, int type);

@@ -146,10 +146,6 @@ void TextLine::writeTo(std::FILE* file) const {
     std::fwrite(text_, 1, size_, file);
 }
 
-bool isLiquid(int type) {
-    return type == kInvestmentSavings || type == kTaxFreeSavings || type == kRetirementSavings;
-}
-
 float& typeTotal(RunState& run, int type) {
     switch (type) {
     case kAsset:

@@ -134,20 +134,6 @@ void clearEvent(FinancialEvent& event) {
     event.kind = kClearedEvent;
 }
 
-std::span<Account> usedAccounts(AccountTable& table) {
-    const int n = std::clamp<int>(table.accountCount, 0, kMaxAccounts);
-    return std::span<Account>(table.accounts.data(), static_cast<std::size_t>(n));
-}
-
-std::span<const Account> usedAccounts(const AccountTable& table) {
-    const int n = std::clamp<int>(table.accountCount, 0, kMaxAccounts);
-    return std::span<const Account>(table.accounts.data(), static_cast<std::size_t>(n));
-}
-
-int slotOf(const Account& account) {
-    return std::clamp<int>(account.slot, 0, kMaxAccounts - 1);
-}
-
 void syncInitialValues(Scenario& scenario) {
     ScenarioHeader& h = scenario.header;
     h.reserved2 = 0;

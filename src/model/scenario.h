@@ -2,6 +2,7 @@
 // The one open scenario as records, and the operations every part of the program uses on
 // them.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -42,11 +43,20 @@ Scenario newByHandScenario();
 void resetForNewByHand(Scenario& scenario);
 void clearEvent(FinancialEvent& event);
 
-// The used accounts: the first accountCount slots, never past the table.
-std::span<Account> usedAccounts(AccountTable& table);
-std::span<const Account> usedAccounts(const AccountTable& table);
+// The used accounts: the first accountCount slots, never past the table. Inline with
+// slotOf because the run calls them for every account in every year.
+inline std::span<Account> usedAccounts(AccountTable& table) {
+    const int n = std::clamp<int>(table.accountCount, 0, kMaxAccounts);
+    return std::span<Account>(table.accounts.data(), static_cast<std::size_t>(n));
+}
+inline std::span<const Account> usedAccounts(const AccountTable& table) {
+    const int n = std::clamp<int>(table.accountCount, 0, kMaxAccounts);
+    return std::span<const Account>(table.accounts.data(), static_cast<std::size_t>(n));
+}
 // The account's index into the per-account arrays of AccountExtras, always inside them.
-int slotOf(const Account& account);
+inline int slotOf(const Account& account) {
+    return std::clamp<int>(account.slot, 0, kMaxAccounts - 1);
+}
 
 // Recomputes the derived Initial Values (initial sums and mean rates per kind) from the
 // accounts and copies amount and rate into the working fields.
