@@ -128,8 +128,8 @@ DrawnGraph drawFanChart(Canvas& canvas, const Rect& frame, const MonteCarloResul
                   true);
 
     const int ages = static_cast<int>(result.ages.size());
-    GraphPlot plot = graphPlot(canvas, frame, GraphLayout::Full, kGraphLines, 0,
-                               static_cast<float>(ages), 4);
+    GraphPlot plot =
+        graphPlot(canvas, frame, GraphLayout::Full, kGraphLines, 0, static_cast<float>(ages), 4);
     const int centre = (frame.left + frame.right) / 2;
     canvas.textOut({centre, frame.top + plot.h / 2 + 3}, fanChartTitle(result, options.series),
                    TextAlign::Center);
@@ -142,8 +142,8 @@ DrawnGraph drawFanChart(Canvas& canvas, const Rect& frame, const MonteCarloResul
     const std::vector<float> median = percentileLine(result, options.series, kMedian);
     const std::vector<float> p75 = percentileLine(result, options.series, kP75);
     const std::vector<float> p95 = percentileLine(result, options.series, kP95);
-    plot.axis = fanAxis(*std::max_element(p95.begin(), p95.end()),
-                        *std::min_element(p5.begin(), p5.end()));
+    plot.axis =
+        fanAxis(*std::max_element(p95.begin(), p95.end()), *std::min_element(p5.begin(), p5.end()));
 
     drawBand(canvas, plot, p5, p95, kFanOuterBand);
     drawBand(canvas, plot, p25, p75, kFanInnerBand);

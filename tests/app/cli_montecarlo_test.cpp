@@ -111,8 +111,8 @@ TEST(CliMonteCarlo, RunZeroIsTheRandomRunOfTheSeed) {
     convert(sample(), "sample.ret");
     for (const char* mode : {"--random-accounts", "--random-groups"}) {
         SCOPED_TRACE(mode);
-        const std::string common = std::string("--today 2026-12-12 ") + " sample.ret " + mode +
-                                   " --seed 7";
+        const std::string common =
+            std::string("--today 2026-12-12 ") + " sample.ret " + mode + " --seed 7";
         const CliRun plain = runCli("run " + common);
         ASSERT_EQ(plain.exitCode, 0);
         const std::vector<std::string> expected = scheduleNetWorth(plain.out);

@@ -156,8 +156,7 @@ TEST(FanChart, TitleGivesTheSuccessRate) {
     const Case cases[] = {
         {2000, 1926, FanSeries::NetWorth, "Net Worth - success rate 96.3 % of 2,000 runs"},
         {1, 0, FanSeries::Liquid, "Liquid Savings - success rate 0.0 % of 1 run"},
-        {100000, 100000, FanSeries::NetWorth,
-         "Net Worth - success rate 100.0 % of 100,000 runs"},
+        {100000, 100000, FanSeries::NetWorth, "Net Worth - success rate 100.0 % of 100,000 runs"},
         {3, 1, FanSeries::Liquid, "Liquid Savings - success rate 33.3 % of 3 runs"},
     };
     for (const Case& c : cases) {
@@ -180,9 +179,8 @@ TEST(FanChart, LegendAndCaptionsSitUnderTheAges) {
     const DrawnGraph drawn =
         drawFanChart(canvas, kFrame, makeResult(), options(FanSeries::NetWorth));
     int previousY = drawn.plot.y0;
-    for (const char* text :
-         {"5-95 % of runs", "25-75 % of runs", "Median", "sample.ret: 2,000 runs",
-          "second caption"}) {
+    for (const char* text : {"5-95 % of runs", "25-75 % of runs", "Median",
+                             "sample.ret: 2,000 runs", "second caption"}) {
         SCOPED_TRACE(text);
         const CanvasOp* op = canvas.findText(text);
         ASSERT_NE(op, nullptr);

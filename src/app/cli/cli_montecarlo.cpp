@@ -220,13 +220,15 @@ void addMonteCarloCommand(CLI::App& app, CliContext& context) {
         ->option_text("N")
         ->required()
         ->check(CLI::Range(1, kMaxMonteCarloRuns));
-    CLI::Option* randomAccounts = montecarlo->add_flag(
-        "--random-accounts", command->randomAccounts, "Random account rates");
+    CLI::Option* randomAccounts =
+        montecarlo->add_flag("--random-accounts", command->randomAccounts, "Random account rates");
     CLI::Option* randomGroups =
         montecarlo->add_flag("--random-groups", command->randomGroups, "Random group rates");
     randomAccounts->excludes(randomGroups);
-    montecarlo->add_option("--seed", command->seed, "Seed the random rates with S (run 0 is the "
-                                                    "run of that seed)")
+    montecarlo
+        ->add_option("--seed", command->seed,
+                     "Seed the random rates with S (run 0 is the "
+                     "run of that seed)")
         ->option_text("S");
     montecarlo->add_option("--threads", command->threads, "Threads to use (default: every core)")
         ->option_text("T")
