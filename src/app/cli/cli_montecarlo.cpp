@@ -227,8 +227,7 @@ void addMonteCarloCommand(CLI::App& app, CliContext& context) {
     randomAccounts->excludes(randomGroups);
     montecarlo
         ->add_option("--seed", command->seed,
-                     "Seed the random rates with S (run 0 is the "
-                     "run of that seed)")
+                     "Seed the random rates with S (run 0 is the run of that seed)")
         ->option_text("S");
     montecarlo->add_option("--threads", command->threads, "Threads to use (default: every core)")
         ->option_text("T")
