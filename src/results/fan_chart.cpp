@@ -1,6 +1,7 @@
 #include "results/fan_chart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/money_text.h"
@@ -142,8 +143,17 @@ DrawnGraph drawFanChart(Canvas& canvas, const Rect& frame, const MonteCarloResul
     const std::vector<float> median = percentileLine(result, options.series, kMedian);
     const std::vector<float> p75 = percentileLine(result, options.series, kP75);
     const std::vector<float> p95 = percentileLine(result, options.series, kP95);
-    plot.axis =
-        fanAxis(*std::max_element(p95.begin(), p95.end()), *std::min_element(p5.begin(), p5.end()));
+    // The axis holds every finite value shown: one that is not (a run gone far beyond what a
+    // float holds) must not flatten the others.
+    float maximum = 0;
+    float minimum = 0;
+    for (const std::vector<float>* line : {&p5, &p25, &median, &p75, &p95})
+        for (const float value : *line)
+            if (std::isfinite(value)) {
+                maximum = std::max(maximum, value);
+                minimum = std::min(minimum, value);
+            }
+    plot.axis = fanAxis(maximum, minimum);
 
     drawBand(canvas, plot, p5, p95, kFanOuterBand);
     drawBand(canvas, plot, p25, p75, kFanInnerBand);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -218,6 +220,34 @@ TEST(FanChart, WithoutAgesOnlyTheFrameAndTitleAreDrawn) {
     EXPECT_TRUE(canvas.of(CanvasOp::Kind::Polygon).empty());
     EXPECT_TRUE(medianLines(canvas, drawn.plot).empty());
     EXPECT_NE(canvas.findText("Net Worth - success rate 0.0 % of 0 runs"), nullptr);
+}
+
+TEST(FanChart, OneAgeOrValuesOutOfRangeDrawWithoutHarm) {
+    const double huge = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        int ages;
+        PercentileBand band;
+    };
+    const Case cases[] = {
+        {"one age", 1, {1, 2, 3, 4, 5}},
+        {"infinite", 3, {-huge, -1, 0, 1, huge}},
+        {"not a number", 3, {std::nan(""), 0, 0, 0, std::nan("")}},
+        {"beyond float", 3, {-1e300, 0, 1, 2, 1e300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonteCarloResult result;
+        result.runs = 10;
+        for (int i = 0; i < c.ages; ++i)
+            result.ages.push_back({static_cast<float>(70 + i), c.band, c.band});
+        RecordingCanvas canvas;
+        const DrawnGraph drawn = drawFanChart(canvas, kFrame, result, options(FanSeries::NetWorth));
+        EXPECT_TRUE(drawn.drawn);
+        EXPECT_EQ(canvas.of(CanvasOp::Kind::Polygon).size(), 2u);
+        EXPECT_EQ(medianLines(canvas, drawn.plot).size(), static_cast<std::size_t>(c.ages - 1));
+        EXPECT_GT(drawn.plot.axis.axisRange, 0.0f);
+    }
 }
 
 } // namespace
