@@ -1,14 +1,18 @@
 // velmora-cli montecarlo, run as a user runs it.
 
-#include <gtest/gtest.h>
-
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <QColor>
+#include <QImage>
+#include <gtest/gtest.h>
+
 #include "cli_runner.h"
 #include "common/file_io.h"
 #include "model/scenario_json.h"
+#include "results/fan_chart.h"
 #include "test_support.h"
 
 namespace velmora::testing {
@@ -47,6 +51,16 @@ std::vector<std::string> scheduleNetWorth(const std::string& schedule) {
     return values;
 }
 
+// How many pixels have exactly this colour.
+int pixelsOf(const QImage& image, Rgb color) {
+    const QColor wanted(color.r, color.g, color.b);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == wanted ? 1 : 0;
+    return count;
+}
+
 TEST(CliMonteCarlo, BadArgumentsAreUsageErrors) {
     TempDir dir;
     convert(sample(), "sample.ret");
@@ -65,6 +79,8 @@ TEST(CliMonteCarlo, BadArgumentsAreUsageErrors) {
         {"--runs 5 --random-groups --threads 0", "--threads"},
         {"--runs 5 --random-groups --threads x", "--threads"},
         {"--runs 5 --random-groups --seed -1", "--seed"},
+        {"--runs 5 --random-groups -o f.png --fan cash", "--fan"},
+        {"--runs 5 --random-groups -o f.png --width 100", "--width"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -95,8 +111,8 @@ TEST(CliMonteCarlo, RunZeroIsTheRandomRunOfTheSeed) {
     convert(sample(), "sample.ret");
     for (const char* mode : {"--random-accounts", "--random-groups"}) {
         SCOPED_TRACE(mode);
-        const std::string common = std::string("--today 2026-12-12 ") + " sample.ret " + mode +
-                                   " --seed 7";
+        const std::string common =
+            std::string("--today 2026-12-12 ") + " sample.ret " + mode + " --seed 7";
         const CliRun plain = runCli("run " + common);
         ASSERT_EQ(plain.exitCode, 0);
         const std::vector<std::string> expected = scheduleNetWorth(plain.out);
@@ -168,6 +184,51 @@ TEST(CliMonteCarlo, JsonTextAndCsvAgreeForAnyThreadCount) {
                         "before age 95.0)");
     EXPECT_EQ(lines[2].rfind("Median depletion age: ", 0), 0u);
     EXPECT_EQ(lines.back().rfind("95.0  ", 0), 0u);
+}
+
+TEST(CliMonteCarlo, DrawsTheFanChartInTheFormatOfTheExtension) {
+    TempDir dir;
+    convert(sample(), "sample.ret");
+    const std::string args = "--today 2026-12-12 montecarlo sample.ret --random-accounts "
+                             "--runs 200 --seed 3 ";
+    const CliRun png = runCli(args + "-o fan.png --width 760 --height 420");
+    ASSERT_EQ(png.exitCode, 0) << png.err;
+    // The statistics are printed as without a chart.
+    EXPECT_NE(png.out.find("Success rate: "), std::string::npos);
+    const QImage image("fan.png");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(760, 420));
+    // Both bands cover areas and the median is a line over them.
+    EXPECT_GT(pixelsOf(image, kFanOuterBand), 2000);
+    EXPECT_GT(pixelsOf(image, kFanInnerBand), 400);
+    EXPECT_GT(pixelsOf(image, kFanMedian), 200);
+
+    ASSERT_EQ(runCli(args + "-o fan.svg").exitCode, 0);
+    const std::string svg = readText("fan.svg");
+    EXPECT_NE(svg.find("viewBox=\"0 0 1000 700\""), std::string::npos);
+    EXPECT_NE(svg.find("Net Worth - success rate "), std::string::npos);
+    EXPECT_NE(svg.find("sample.ret: 200 runs with random account rates, seed 3"),
+              std::string::npos);
+
+    ASSERT_EQ(runCli(args + "--fan liquid -o fan.PDF").exitCode, 0);
+    EXPECT_TRUE(readText("fan.PDF").starts_with("%PDF"));
+    ASSERT_EQ(std::system("pdftotext fan.PDF fan.txt"), 0);
+    EXPECT_NE(readText("fan.txt").find("Liquid Savings - success rate"), std::string::npos);
+}
+
+TEST(CliMonteCarlo, AFanChartFileItCannotWriteFails) {
+    TempDir dir;
+    convert(sample(), "sample.ret");
+    const CliRun gif = runCli("montecarlo sample.ret --random-groups --runs 20 -o fan.gif");
+    EXPECT_EQ(gif.exitCode, 1);
+    EXPECT_EQ(gif.out, "");
+    EXPECT_EQ(gif.err, "velmora-cli: the fan chart file must end in .png, .svg or .pdf: fan.gif\n");
+    EXPECT_FALSE(fileExists("fan.gif"));
+
+    const CliRun missing =
+        runCli("montecarlo sample.ret --random-groups --runs 20 -o no/such/folder/fan.png");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "velmora-cli: cannot write the fan chart to no/such/folder/fan.png\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/cli_context.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -85,6 +86,10 @@ std::unique_ptr<QGuiApplication> startQt() {
     static char name[] = "velmora-cli";
     static char* argv[] = {name, nullptr};
     return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+Font graphFont(int height) {
+    return Font{"Courier", std::max(12, height / 50), 0, 400, FontPitch::Fixed};
 }
 
 } // namespace velmora::cli

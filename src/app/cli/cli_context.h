@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/console_ui.h"
 #include "session/session.h"
@@ -61,6 +62,10 @@ bool loadScenario(CliContext& context, const std::string& path);
 
 // Painting text needs a Qt application; the command line never shows a window.
 std::unique_ptr<QGuiApplication> startQt();
+
+// The font of a graph written to a file: Courier as on screen, sized to the picture so that
+// it stays readable.
+Font graphFont(int height);
 
 // Subcommand groups, one registration function per file.
 void addScenarioCommands(CLI::App& app, CliContext& context);

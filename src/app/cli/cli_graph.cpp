@@ -54,11 +54,6 @@ struct GraphCommandOptions {
     bool overlay = false;
 };
 
-// The graph font: Courier as on screen, sized to the picture so that it stays readable.
-Font graphFont(int height) {
-    return Font{"Courier", std::max(12, height / 50), 0, 400, FontPitch::Fixed};
-}
-
 int graphCommand(CliContext& context, const GraphCommandOptions& options) {
     if (qt::imageFormatOf(options.out) == qt::ImageFormat::Unknown)
         return fail("the output file must end in .png, .svg or .pdf: " + options.out);

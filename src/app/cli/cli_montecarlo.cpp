@@ -1,5 +1,5 @@
 // The montecarlo subcommand: a scenario run many times with random rates, and the spread of
-// its outcomes as text, JSON or a CSV table.
+// its outcomes as text, JSON, a CSV table or a fan chart.
 
 #include <chrono>
 #include <cstdint>
@@ -9,12 +9,16 @@
 #include <string>
 #include <unistd.h>
 
+#include <QGuiApplication>
+
 #include "cli/cli_context.h"
 #include "common/file_io.h"
 #include "common/money_text.h"
 #include "common/text_format.h"
 #include "model/scenario.h"
 #include "model/scenario_json.h"
+#include "qt/graph_file.h"
+#include "results/fan_chart.h"
 #include "statistics/monte_carlo.h"
 
 namespace velmora::cli {
@@ -30,6 +34,10 @@ struct MonteCarloCommand {
     int threads = 0;
     std::string csv;
     bool json = false;
+    std::string fan;
+    std::string fanSeries = "networth";
+    int width = 1000;
+    int height = 700;
 };
 
 // A bar on stderr, when it is a terminal, once the runs have taken more than a second.
@@ -133,6 +141,21 @@ void printJson(const MonteCarloCommand& command, RandomRates rates, std::uint32_
     std::printf("%s\n", json.dump(2).c_str());
 }
 
+bool writeFanChart(const MonteCarloCommand& command, RandomRates rates, std::uint32_t seed,
+                   const MonteCarloResult& r) {
+    FanChartOptions chart;
+    chart.series = command.fanSeries == "liquid" ? FanSeries::Liquid : FanSeries::NetWorth;
+    chart.font = graphFont(command.height);
+    chart.captions = {
+        strprintf("%s: %s runs with random %s rates, seed %u", command.in.c_str(),
+                  moneyText("%.0f", r.runs).substr(1).c_str(), modeName(rates), seed),
+        "At each age, the spread over the runs: the median is not the path of any one run"};
+    const std::unique_ptr<QGuiApplication> qt = startQt();
+    const Rect frame{0, 0, command.width, command.height};
+    return qt::writeImageFile(command.fan, command.width, command.height,
+                              [&](Canvas& canvas) { drawFanChart(canvas, frame, r, chart); });
+}
+
 std::string csvTable(const MonteCarloResult& r) {
     std::string text = "age";
     for (const char* series : {"net_worth", "liquid"})
@@ -154,6 +177,8 @@ int monteCarloCommand(CliContext& context, const MonteCarloCommand& command) {
         std::fputs("velmora-cli: montecarlo needs --random-accounts or --random-groups\n", stderr);
         return kExitUsage;
     }
+    if (!command.fan.empty() && qt::imageFormatOf(command.fan) == qt::ImageFormat::Unknown)
+        return fail("the fan chart file must end in .png, .svg or .pdf: " + command.fan);
     if (!loadScenario(context, command.in))
         return kExitFailure;
     Session& session = context.session();
@@ -175,6 +200,8 @@ int monteCarloCommand(CliContext& context, const MonteCarloCommand& command) {
         return fail("the scenario was not run");
     if (!command.csv.empty() && !replaceFile(command.csv, csvTable(result)))
         return fail("cannot write " + command.csv);
+    if (!command.fan.empty() && !writeFanChart(command, rates, options.seed, result))
+        return fail("cannot write the fan chart to " + command.fan);
     if (command.json)
         printJson(command, rates, options.seed, result);
     else
@@ -193,13 +220,14 @@ void addMonteCarloCommand(CLI::App& app, CliContext& context) {
         ->option_text("N")
         ->required()
         ->check(CLI::Range(1, kMaxMonteCarloRuns));
-    CLI::Option* randomAccounts = montecarlo->add_flag(
-        "--random-accounts", command->randomAccounts, "Random account rates");
+    CLI::Option* randomAccounts =
+        montecarlo->add_flag("--random-accounts", command->randomAccounts, "Random account rates");
     CLI::Option* randomGroups =
         montecarlo->add_flag("--random-groups", command->randomGroups, "Random group rates");
     randomAccounts->excludes(randomGroups);
-    montecarlo->add_option("--seed", command->seed, "Seed the random rates with S (run 0 is the "
-                                                    "run of that seed)")
+    montecarlo
+        ->add_option("--seed", command->seed,
+                     "Seed the random rates with S (run 0 is the run of that seed)")
         ->option_text("S");
     montecarlo->add_option("--threads", command->threads, "Threads to use (default: every core)")
         ->option_text("T")
@@ -207,6 +235,22 @@ void addMonteCarloCommand(CLI::App& app, CliContext& context) {
     montecarlo->add_option("--csv", command->csv, "Write the percentile table to FILE")
         ->option_text("FILE");
     montecarlo->add_flag("--json", command->json, "Print the statistics as JSON");
+    montecarlo
+        ->add_option("-o,--output", command->fan,
+                     "Draw the fan chart into FILE; .png, .svg or .pdf chooses the format")
+        ->option_text("FILE");
+    montecarlo
+        ->add_option("--fan", command->fanSeries,
+                     "The fan chart's money: networth or liquid (default: networth)")
+        ->check(CLI::IsMember({"networth", "liquid"}));
+    montecarlo
+        ->add_option("--width", command->width,
+                     "Fan chart width in pixels (points for PDF; default 1000)")
+        ->check(CLI::Range(200, 10000))
+        ->option_text("W");
+    montecarlo->add_option("--height", command->height, "Fan chart height in pixels (default 700)")
+        ->check(CLI::Range(150, 10000))
+        ->option_text("H");
     context.onRun(montecarlo, [&context, command] { return monteCarloCommand(context, *command); });
 }
 
