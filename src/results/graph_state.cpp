@@ -124,12 +124,16 @@ bool applyZoom(GraphState& state, const GraphSeries& series) {
     return zoomToAges(state, series, start, end, value);
 }
 
+bool barsAllowed(const GraphState& state) {
+    return state.ageCount >= 3.0f;
+}
+
 void cycleStyle(GraphState& state) {
-    if (state.ageCount < 3.0f) {
-        state.style = kGraphLines;
-        return;
-    }
-    state.style = static_cast<GraphStyle>((state.style + 1) % 3);
+    chooseStyle(state, static_cast<GraphStyle>((state.style + 1) % 3));
+}
+
+void chooseStyle(GraphState& state, GraphStyle style) {
+    state.style = barsAllowed(state) ? style : kGraphLines;
 }
 
 bool graphKey(GraphState& state, char key) {

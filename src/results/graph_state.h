@@ -51,8 +51,12 @@ bool applyZoom(GraphState& state, const GraphSeries& series);
 bool zoomToAges(GraphState& state, const GraphSeries& series, int from, int to,
                 std::optional<float> maximum);
 
+// Bars, flat or three-dimensional, need at least 3 ages shown.
+bool barsAllowed(const GraphState& state);
 // Right double click: lines, bars, three-dimensional bars in turn; lines under 3 ages shown.
 void cycleStyle(GraphState& state);
+// A style picked from the graph's menu; lines when bars are not allowed.
+void chooseStyle(GraphState& state, GraphStyle style);
 // Keys "L" (show the legend and move it in front of or behind the series) and "N" (hide it).
 // True when the graph must be redrawn.
 bool graphKey(GraphState& state, char key);

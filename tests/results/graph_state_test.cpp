@@ -59,6 +59,27 @@ TEST(GraphState, RightDoubleClickCyclesTheStyles) {
     EXPECT_EQ(state.style, kGraphLines);
 }
 
+TEST(GraphState, AStyleChosenByNameNeedsThreeAgesForBars) {
+    struct Case {
+        float ageCount;
+        GraphStyle chosen;
+        GraphStyle shown;
+    };
+    const Case cases[] = {
+        {40, kGraphBars, kGraphBars},  {40, kGraphBars3d, kGraphBars3d}, {3, kGraphBars3d, kGraphBars3d},
+        {2, kGraphBars, kGraphLines},  {2, kGraphBars3d, kGraphLines},   {1, kGraphLines, kGraphLines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ageCount << " " << c.chosen);
+        GraphState state;
+        state.style = kGraphBars;
+        state.ageCount = c.ageCount;
+        chooseStyle(state, c.chosen);
+        EXPECT_EQ(state.style, c.shown);
+        EXPECT_EQ(barsAllowed(state), c.ageCount >= 3);
+    }
+}
+
 TEST(GraphState, KeysShowMoveAndHideTheLegend) {
     GraphState state;
     EXPECT_TRUE(graphKey(state, 'N'));
