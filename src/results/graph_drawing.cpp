@@ -275,14 +275,14 @@ void drawLegend(Canvas& canvas, const Rect& frame, std::span<const std::string> 
     const int x = static_cast<int>(frame.right - (widest + 1.5 * cw) - cw - 15);
     const int y = frame.top;
     const int count = static_cast<int>(names.size());
-    drawRaisedBox(canvas, x - 4, y + h - 2, 2 * cw + widest, count * metrics.height + 3, true);
-    const std::string blanks(static_cast<std::size_t>(cw > 0 ? (2 * cw + widest) / cw : 0), ' ');
+    // The names' lines lie on the button face. (Blanks on an opaque background would cover
+    // them only where the font's advance equals its average character width.)
+    drawRaisedBox(canvas, x - 4, y + h - 2, 2 * cw + widest, count * metrics.height + 3, true,
+                  kButtonFace);
     canvas.setTextColor(kGraphBlack);
+    canvas.setBackground(BackgroundMode::Transparent, kGraphTextBackground);
     for (int i = 0; i < count; ++i) {
         const int line = y + (i + 1) * h;
-        canvas.setBackground(BackgroundMode::Opaque, kButtonFace);
-        canvas.textOut({x - 4, line}, blanks);
-        canvas.setBackground(BackgroundMode::Transparent, kGraphTextBackground);
         canvas.setPen({kGraphBlack, 1});
         canvas.setBrush({graphSeriesColor(i)});
         canvas.rectangle(
