@@ -92,6 +92,9 @@ GraphPlot graphPlot(Canvas& canvas, const Rect& frame, GraphLayout layout, Graph
         plot.y0 = frame.bottom - (full ? 5 : 3) * plot.h;
         plot.height = full ? plot.y0 - frame.top - 2 * plot.h - reserve
                            : frame.bottom - frame.top - 4 * plot.h - reserve;
+        // The back wall stands D higher than the front: in a part (no reserve), or when the
+        // reserve came out smaller than the depth (dx truncated), it would leave the frame.
+        plot.height = std::min(plot.height, plot.y0 - frame.top - plot.h - plot.depth);
     } else {
         fitWidth(plot, frame.right, 0);
         plot.y0 = frame.bottom - (full ? 6 : 3) * plot.h;

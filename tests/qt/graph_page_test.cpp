@@ -100,20 +100,25 @@ struct GraphPageTest : ::testing::Test {
 TEST_F(GraphPageTest, PaintsTheCoreGraphAtEverySize) {
     struct Case {
         int folder;
+        GraphStyle style;
         QSize size;
         const char* name;
     };
     const Case cases[] = {
-        {kNetWorthFolder, {760, 420}, "networth-default"},
-        {kNetWorthFolder, {400, 250}, "networth-small"},
-        {kNetWorthFolder, {1600, 1000}, "networth-large"},
-        {5, {760, 420}, "incoming-outgoing-default"},
-        {8, {400, 250}, "groups-small"},
-        {kFirstAccountFolder, {1600, 1000}, "accounts-large"},
+        {kNetWorthFolder, kGraphLines, {760, 420}, "networth-default"},
+        {kNetWorthFolder, kGraphLines, {400, 250}, "networth-small"},
+        {kNetWorthFolder, kGraphLines, {1600, 1000}, "networth-large"},
+        {5, kGraphBars, {760, 420}, "incoming-outgoing-bars-default"},
+        {6, kGraphBars3d, {400, 250}, "incoming-3d-small"},
+        {7, kGraphBars3d, {1600, 1000}, "outgoing-3d-large"},
+        {8, kGraphBars, {400, 250}, "groups-bars-small"},
+        {kFirstAccountFolder, kGraphLines, {1600, 1000}, "accounts-large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         showFolder(c.folder, c.size);
+        state().style = c.style;
+        page->showChart();
         const QImage image = shown();
         keepForLooking(image, c.name);
         ASSERT_EQ(image.size(), c.size);
