@@ -10,6 +10,9 @@ namespace velmora {
 
 namespace {
 
+// The readout keeps this far inside the graph's left edge.
+constexpr int kReadoutEdge = 4;
+
 int ageOfRow(const GraphSeries& series, int row) {
     return static_cast<int>(series.ages[static_cast<std::size_t>(row)]);
 }
@@ -165,9 +168,17 @@ std::optional<GraphReadout> graphReadout(const GraphState& state, const DrawnGra
     GraphReadout readout;
     readout.text = series.names[static_cast<std::size_t>(s)] + "  " + moneyText("%.2f", value);
     const int width = canvas.textExtent(readout.text).width;
+    const int y = at.y - plot.h;
     const int right = at.x - 50;
-    readout.at = {right - width, at.y - plot.h};
-    readout.saved = {right - 600, readout.at.y, right, readout.at.y + 3 * plot.h};
+    if (right - width >= plot.frame.left + kReadoutEdge) {
+        readout.at = {right - width, y};
+        readout.saved = {right - 600, y, right, y + 3 * plot.h};
+    } else {
+        // Near the left edge the text would leave the window: it goes right of the cursor.
+        const int left = at.x + 50;
+        readout.at = {left, y};
+        readout.saved = {left, y, left + 600, y + 3 * plot.h};
+    }
     return readout;
 }
 

@@ -65,6 +65,7 @@ bool graphKey(GraphState& state, char key);
 struct GraphReadout {
     std::string text;
     Point at;   // where the text starts: its right end 50 pixels left of the cursor, a line up
+                // (right of the cursor when it would leave the graph on the left)
     Rect saved; // the pixels it covers: 600 wide, three text lines high
 };
 std::optional<GraphReadout> graphReadout(const GraphState& state, const DrawnGraph& graph,

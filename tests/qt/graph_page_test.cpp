@@ -139,13 +139,14 @@ TEST_F(GraphPageTest, PaintsTheCoreGraphAtEverySize) {
 
 TEST_F(GraphPageTest, TheReadoutIsDrawnOverTheGraphAndTakenAwayAgain) {
     const QImage before = shown();
-    const float value = page->series().values[0][5];
-    const QPoint p = at(5, value);
+    const float value = page->series().values[0][20];
+    const QPoint p = at(20, value);
     QTest::mouseMove(page.get(), p);
     EXPECT_EQ(page->readoutText().toStdString(), "Net Worth  " + moneyText("%.2f", value));
     EXPECT_EQ(page->cursor().shape(), Qt::CrossCursor);
     // The readout box is over the graph; the graph itself was not drawn again.
     const QImage over = shown();
+    keepForLooking(over, "networth-readout");
     EXPECT_GT(differingPixels(before, over, 0), 50);
     EXPECT_EQ(differingPixels(before, page->graphImage(), 0), 0);
     // Left of the cursor, its right end 50 pixels before it.
