@@ -197,6 +197,8 @@ void GraphPage::setReadout(std::optional<GraphReadout> readout) {
 }
 
 void GraphPage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        swallowRightRelease_ = false;
     if (inputIgnored() || !drawn_.drawn)
         return;
     if (event->button() == Qt::LeftButton) {

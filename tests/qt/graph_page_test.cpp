@@ -6,10 +6,12 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/money_text.h"
@@ -257,6 +259,32 @@ TEST_F(GraphPageTest, TheContextMenuOffersWhatTheMouseAndKeysDo) {
 
     action(*menu, "Graph Functionality Help")->trigger();
     EXPECT_EQ(t.ui.helpContexts, std::vector<int>{1544});
+}
+
+TEST_F(GraphPageTest, ARightClickOpensTheMenuButARightDoubleClickDoesNot) {
+    // Closes the menu once it is open, noting that it was.
+    int menusOpened = 0;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menusOpened += action(*menu, "Random Overlay") != nullptr;
+            menu->close();
+        }
+    });
+    closer.start();
+    const int wait = QApplication::doubleClickInterval() + 300;
+    QTest::mouseClick(page.get(), Qt::RightButton, {}, at(10, 0));
+    QTest::qWait(wait);
+    EXPECT_EQ(menusOpened, 1);
+    EXPECT_EQ(state().style, kGraphLines);
+    QTest::mouseDClick(page.get(), Qt::RightButton, {}, at(10, 0));
+    QTest::qWait(wait);
+    EXPECT_EQ(menusOpened, 1);
+    EXPECT_EQ(state().style, kGraphBars);
+    QTest::mouseClick(page.get(), Qt::RightButton, {}, at(10, 0));
+    QTest::qWait(wait);
+    EXPECT_EQ(menusOpened, 2);
 }
 
 TEST_F(GraphPageTest, RandomOverlayDrawsTenRunsUntilTheGraphIsDrawnAgain) {
