@@ -9,8 +9,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "engine/run.h"
 #include "model/scenario.h"
@@ -42,8 +42,8 @@ QRect qRect(const Rect& r) {
 
 // The pixels a readout covers, its box included.
 QRect readoutArea(const GraphReadout& readout) {
-    return qRect(readout.saved).adjusted(-kReadoutMargin - 1, -kReadoutMargin - 1,
-                                         kReadoutMargin + 1, kReadoutMargin + 1);
+    return qRect(readout.saved)
+        .adjusted(-kReadoutMargin - 1, -kReadoutMargin - 1, kReadoutMargin + 1, kReadoutMargin + 1);
 }
 
 } // namespace
@@ -110,8 +110,8 @@ void GraphPage::drawGraphImage() {
 
     const GraphChoice chart = chartGraph(window_.state.chart);
     const RunResults& results = session.results;
-    series_ = graphSeries(results, session.scenario, chart.kind, chart.firstAccount,
-                          chart.accountEnd);
+    series_ =
+        graphSeries(results, session.scenario, chart.kind, chart.firstAccount, chart.accountEnd);
     GraphOptions options = graphOptions(state(), series_.rowCount);
     options.font = graphFont();
     options.captions = {results.plotFileLine, results.plotDateLine, results.plotTimeLine};
@@ -302,12 +302,12 @@ std::unique_ptr<QMenu> GraphPage::makeContextMenu() {
     }
     menu->addSeparator();
 
-    menu->addAction(
-        graph.legendInFront ? "Legend Behind the Graph\tL" : "Legend in Front of the Graph\tL",
-        this, [this] {
-            graphKey(state(), 'L');
-            showChart();
-        });
+    menu->addAction(graph.legendInFront ? "Legend Behind the Graph\tL"
+                                        : "Legend in Front of the Graph\tL",
+                    this, [this] {
+                        graphKey(state(), 'L');
+                        showChart();
+                    });
     QAction* hide = menu->addAction("Hide Legend\tN", this, [this] {
         graphKey(state(), 'N');
         showChart();
@@ -329,8 +329,8 @@ std::unique_ptr<QMenu> GraphPage::makeContextMenu() {
     zoomOut->setEnabled(graph.zoomed);
     menu->addSeparator();
 
-    QAction* overlay = menu->addAction("Random Overlay", this,
-                                       [this] { window_.command(kRandomOverlayCommand); });
+    QAction* overlay =
+        menu->addAction("Random Overlay", this, [this] { window_.command(kRandomOverlayCommand); });
     overlay->setEnabled(menuItemEnabled(window_.session, window_.state, kRandomOverlayCommand));
     QAction* print = menu->addAction("Print Current Graph...\tCtrl+G", this,
                                      [this] { window_.command(kPrintGraphCommand); });

@@ -52,8 +52,7 @@ TEST(GraphGolden, EveryKindAndStyleOfTheSampleMatchesItsPicture) {
             GraphState state;
             state.style = style.style;
             const QImage image = coreGraphImage(results, series, state, kGoldenSize);
-            const QString path =
-                QString::fromStdString(testDataPath("graphs/" + name + ".png"));
+            const QString path = QString::fromStdString(testDataPath("graphs/" + name + ".png"));
             if (update) {
                 ASSERT_TRUE(image.save(path));
                 continue;

@@ -17,8 +17,8 @@ namespace velmora::testing {
 inline const Font kPageGraphFont{"Courier", 12, 0, 400, FontPitch::Fixed};
 
 // `series` drawn by the core as the state shows it, on a white image.
-inline QImage coreGraphImage(const RunResults& results, const GraphSeries& series,
-                             GraphState state, QSize size) {
+inline QImage coreGraphImage(const RunResults& results, const GraphSeries& series, GraphState state,
+                             QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     GraphOptions options = graphOptions(state, series.rowCount);

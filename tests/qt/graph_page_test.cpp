@@ -133,9 +133,8 @@ TEST_F(GraphPageTest, PaintsTheCoreGraphAtEverySize) {
         const GraphSeries series = graphSeries(session.results, session.scenario, chart.kind,
                                                chart.firstAccount, chart.accountEnd);
         EXPECT_EQ(page->series().names, series.names);
-        EXPECT_EQ(differingPixels(image, coreGraphImage(session.results, series, state(), c.size),
-                                  0),
-                  0);
+        EXPECT_EQ(
+            differingPixels(image, coreGraphImage(session.results, series, state(), c.size), 0), 0);
     }
 }
 
@@ -152,7 +151,8 @@ TEST_F(GraphPageTest, TheReadoutIsDrawnOverTheGraphAndTakenAwayAgain) {
     EXPECT_GT(differingPixels(before, over, 0), 50);
     EXPECT_EQ(differingPixels(before, page->graphImage(), 0), 0);
     // Left of the cursor, its right end 50 pixels before it.
-    EXPECT_NE(over.pixelColor(p.x() - 52, p.y() - plot().h + 2), before.pixelColor(p.x() - 52, p.y() - plot().h + 2));
+    EXPECT_NE(over.pixelColor(p.x() - 52, p.y() - plot().h + 2),
+              before.pixelColor(p.x() - 52, p.y() - plot().h + 2));
 
     // Outside the plot: the arrow, no readout, the pixels as they were.
     QTest::mouseMove(page.get(), QPoint(plot().x0 - 20, plot().y0 + 10));

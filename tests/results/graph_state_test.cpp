@@ -66,8 +66,9 @@ TEST(GraphState, AStyleChosenByNameNeedsThreeAgesForBars) {
         GraphStyle shown;
     };
     const Case cases[] = {
-        {40, kGraphBars, kGraphBars},  {40, kGraphBars3d, kGraphBars3d}, {3, kGraphBars3d, kGraphBars3d},
-        {2, kGraphBars, kGraphLines},  {2, kGraphBars3d, kGraphLines},   {1, kGraphLines, kGraphLines},
+        {40, kGraphBars, kGraphBars},    {40, kGraphBars3d, kGraphBars3d},
+        {3, kGraphBars3d, kGraphBars3d}, {2, kGraphBars, kGraphLines},
+        {2, kGraphBars3d, kGraphLines},  {1, kGraphLines, kGraphLines},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ageCount << " " << c.chosen);
