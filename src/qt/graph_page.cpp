@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScopedValueRollback>
 #include <QPainter>
 
 #include "engine/run.h"
@@ -87,9 +88,11 @@ void GraphPage::redraw() {
 
 void GraphPage::drawGraphImage() {
     Session& session = window_.session;
-    // A print job draws on the printer; the picture shown stays as it was.
-    if (session.printBusy && !image_.isNull())
+    // A print job draws on the printer, and a run's message box may paint the page while
+    // this paint waits for it: the picture shown stays as it was.
+    if (drawing_ || (session.printBusy && !image_.isNull()))
         return;
+    const QScopedValueRollback<bool> drawing(drawing_, true);
     dirty_ = false;
     overlayShown_ = false;
     drawn_ = {};

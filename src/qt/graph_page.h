@@ -66,6 +66,7 @@ private:
     QImage image_;
     bool dirty_ = true;
     bool overlayShown_ = false;
+    bool drawing_ = false;
     std::optional<Font> font_;
     DrawnGraph drawn_;
     GraphSeries series_;
