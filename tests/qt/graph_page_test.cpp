@@ -305,6 +305,19 @@ TEST_F(GraphPageTest, RandomOverlayDrawsTenRunsUntilTheGraphIsDrawnAgain) {
     EXPECT_EQ(differingPixels(one, shown(), 0), 0);
 }
 
+TEST_F(GraphPageTest, AScenarioWithoutAccountsShowsAnEmptyGraphArea) {
+    session.scenario = newByHandScenario();
+    session.resultsStale = true;
+    page->showChart();
+    const QImage image = shown();
+    EXPECT_EQ(pixelsOf(image, Qt::white), image.width() * image.height());
+    EXPECT_FALSE(page->drawnGraph().drawn);
+    QTest::mouseMove(page.get(), QPoint(300, 200));
+    EXPECT_TRUE(page->readoutText().isEmpty());
+    QTest::mouseDClick(page.get(), Qt::RightButton, {}, QPoint(300, 200));
+    EXPECT_EQ(state().style, kGraphLines);
+}
+
 TEST_F(GraphPageTest, MouseAndKeysAreIgnoredWhilePrinting) {
     session.printBusy = true;
     QTest::keyClick(page.get(), Qt::Key_N);
