@@ -10,8 +10,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QScopedValueRollback>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include "engine/run.h"
 #include "model/scenario.h"
