@@ -86,6 +86,13 @@ void GraphPage::redraw() {
     update();
 }
 
+void GraphPage::clearImage() {
+    const qreal ratio = devicePixelRatioF();
+    image_ = QImage(size() * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(Qt::white);
+}
+
 void GraphPage::drawGraphImage() {
     Session& session = window_.session;
     // A print job draws on the printer, and a run's message box may paint the page while
@@ -97,10 +104,7 @@ void GraphPage::drawGraphImage() {
     overlayShown_ = false;
     drawn_ = {};
     series_ = {};
-    const qreal ratio = devicePixelRatioF();
-    image_ = QImage(size() * ratio, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(Qt::white);
+    clearImage();
     if (width() <= 0 || height() <= 0)
         return;
     if (session.resultsStale) {
@@ -119,17 +123,13 @@ void GraphPage::drawGraphImage() {
     options.font = graphFont();
     options.captions = {results.plotFileLine, results.plotDateLine, results.plotTimeLine};
     QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     QtCanvas canvas(painter);
     drawn_ = drawGraph(canvas, {0, 0, width(), height()}, series_, options);
 }
 
 void GraphPage::showRandomOverlay() {
     setReadout(std::nullopt);
-    const qreal ratio = devicePixelRatioF();
-    image_ = QImage(size() * ratio, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(Qt::white);
+    clearImage();
     int runs = 0;
     {
         QPainter painter(&image_);

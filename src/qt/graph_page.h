@@ -56,6 +56,8 @@ private:
     GraphState& state();
     bool inputIgnored() const;
     Font graphFont();
+    // A white picture the size of the page, in device pixels.
+    void clearImage();
     void drawGraphImage();
     void redraw();
     void setReadout(std::optional<GraphReadout> readout);
