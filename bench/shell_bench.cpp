@@ -35,6 +35,7 @@ public:
     void showReportDialog() override {}
     void showPrintPreview() override {}
     void drawChart(Canvas&, const ChartSpec&) override {}
+    void showRandomOverlay() override {}
     Printer& printer() override { return printer_; }
     void requestClose() override {}
 

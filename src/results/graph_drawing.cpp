@@ -92,6 +92,9 @@ GraphPlot graphPlot(Canvas& canvas, const Rect& frame, GraphLayout layout, Graph
         plot.y0 = frame.bottom - (full ? 5 : 3) * plot.h;
         plot.height = full ? plot.y0 - frame.top - 2 * plot.h - reserve
                            : frame.bottom - frame.top - 4 * plot.h - reserve;
+        // The back wall stands D higher than the front: in a part (no reserve), or when the
+        // reserve came out smaller than the depth (dx truncated), it would leave the frame.
+        plot.height = std::min(plot.height, plot.y0 - frame.top - plot.h - plot.depth);
     } else {
         fitWidth(plot, frame.right, 0);
         plot.y0 = frame.bottom - (full ? 6 : 3) * plot.h;
@@ -275,14 +278,14 @@ void drawLegend(Canvas& canvas, const Rect& frame, std::span<const std::string> 
     const int x = static_cast<int>(frame.right - (widest + 1.5 * cw) - cw - 15);
     const int y = frame.top;
     const int count = static_cast<int>(names.size());
-    drawRaisedBox(canvas, x - 4, y + h - 2, 2 * cw + widest, count * metrics.height + 3, true);
-    const std::string blanks(static_cast<std::size_t>(cw > 0 ? (2 * cw + widest) / cw : 0), ' ');
+    // The names' lines lie on the button face. (Blanks on an opaque background would cover
+    // them only where the font's advance equals its average character width.)
+    drawRaisedBox(canvas, x - 4, y + h - 2, 2 * cw + widest, count * metrics.height + 3, true,
+                  kButtonFace);
     canvas.setTextColor(kGraphBlack);
+    canvas.setBackground(BackgroundMode::Transparent, kGraphTextBackground);
     for (int i = 0; i < count; ++i) {
         const int line = y + (i + 1) * h;
-        canvas.setBackground(BackgroundMode::Opaque, kButtonFace);
-        canvas.textOut({x - 4, line}, blanks);
-        canvas.setBackground(BackgroundMode::Transparent, kGraphTextBackground);
         canvas.setPen({kGraphBlack, 1});
         canvas.setBrush({graphSeriesColor(i)});
         canvas.rectangle(

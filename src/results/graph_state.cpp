@@ -10,6 +10,9 @@ namespace velmora {
 
 namespace {
 
+// The readout keeps this far inside the graph's left edge.
+constexpr int kReadoutEdge = 4;
+
 int ageOfRow(const GraphSeries& series, int row) {
     return static_cast<int>(series.ages[static_cast<std::size_t>(row)]);
 }
@@ -124,12 +127,16 @@ bool applyZoom(GraphState& state, const GraphSeries& series) {
     return zoomToAges(state, series, start, end, value);
 }
 
+bool barsAllowed(const GraphState& state) {
+    return state.ageCount >= 3.0f;
+}
+
 void cycleStyle(GraphState& state) {
-    if (state.ageCount < 3.0f) {
-        state.style = kGraphLines;
-        return;
-    }
-    state.style = static_cast<GraphStyle>((state.style + 1) % 3);
+    chooseStyle(state, static_cast<GraphStyle>((state.style + 1) % 3));
+}
+
+void chooseStyle(GraphState& state, GraphStyle style) {
+    state.style = barsAllowed(state) ? style : kGraphLines;
 }
 
 bool graphKey(GraphState& state, char key) {
@@ -161,9 +168,17 @@ std::optional<GraphReadout> graphReadout(const GraphState& state, const DrawnGra
     GraphReadout readout;
     readout.text = series.names[static_cast<std::size_t>(s)] + "  " + moneyText("%.2f", value);
     const int width = canvas.textExtent(readout.text).width;
+    const int y = at.y - plot.h;
     const int right = at.x - 50;
-    readout.at = {right - width, at.y - plot.h};
-    readout.saved = {right - 600, readout.at.y, right, readout.at.y + 3 * plot.h};
+    if (right - width >= plot.frame.left + kReadoutEdge) {
+        readout.at = {right - width, y};
+        readout.saved = {right - 600, y, right, y + 3 * plot.h};
+    } else {
+        // Near the left edge the text would leave the window: it goes right of the cursor.
+        const int left = at.x + 50;
+        readout.at = {left, y};
+        readout.saved = {left, y, left + 600, y + 3 * plot.h};
+    }
     return readout;
 }
 

@@ -51,8 +51,12 @@ bool applyZoom(GraphState& state, const GraphSeries& series);
 bool zoomToAges(GraphState& state, const GraphSeries& series, int from, int to,
                 std::optional<float> maximum);
 
+// Bars, flat or three-dimensional, need at least 3 ages shown.
+bool barsAllowed(const GraphState& state);
 // Right double click: lines, bars, three-dimensional bars in turn; lines under 3 ages shown.
 void cycleStyle(GraphState& state);
+// A style picked from the graph's menu; lines when bars are not allowed.
+void chooseStyle(GraphState& state, GraphStyle style);
 // Keys "L" (show the legend and move it in front of or behind the series) and "N" (hide it).
 // True when the graph must be redrawn.
 bool graphKey(GraphState& state, char key);
@@ -61,6 +65,7 @@ bool graphKey(GraphState& state, char key);
 struct GraphReadout {
     std::string text;
     Point at;   // where the text starts: its right end 50 pixels left of the cursor, a line up
+                // (right of the cursor when it would leave the graph on the left)
     Rect saved; // the pixels it covers: 600 wide, three text lines high
 };
 std::optional<GraphReadout> graphReadout(const GraphState& state, const DrawnGraph& graph,

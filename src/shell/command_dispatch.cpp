@@ -28,6 +28,7 @@
 #include "shell/event_commands.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
+#include "shell/menus.h"
 
 namespace velmora {
 
@@ -164,9 +165,9 @@ void printCurrentGraph(MainWindow& window) {
         printed = printSummaryCharts(window, printer);
     } else {
         const RunResults& results = session.results;
-        const GraphSeries series =
-            graphSeries(results, session.scenario, static_cast<GraphKind>(state.chart.kind),
-                        state.chart.firstAccount, state.chart.firstAccount + state.chart.accountCount);
+        const GraphChoice chart = chartGraph(state.chart);
+        const GraphSeries series = graphSeries(results, session.scenario, chart.kind,
+                                               chart.firstAccount, chart.accountEnd);
         printed = printGraph(session, printer, series, state.graph,
                              {results.plotFileLine, results.plotDateLine, results.plotTimeLine});
     }
@@ -178,6 +179,13 @@ void printCurrentGraph(MainWindow& window) {
     if (summary)
         goToFolder(window, kSummaryFolder);
     state.resultsBuilt = false;
+}
+
+// Random Overlay: only a graph folder's graph, not the Summary's four.
+void randomOverlay(MainWindow& window) {
+    if (bringToolWindowToFront(window.session) || !randomOverlayAvailable(window.state))
+        return;
+    window.view.showRandomOverlay();
 }
 
 void reportCommand(MainWindow& window, int id) {
@@ -399,6 +407,9 @@ void dispatchCommand(MainWindow& window, int param) {
         break;
     case 501:
         startPlotProgram(window, "vmplot3.exe");
+        break;
+    case kRandomOverlayCommand:
+        randomOverlay(window);
         break;
     case 602:
     case 603:

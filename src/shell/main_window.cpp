@@ -65,6 +65,11 @@ void leaveStartFolder(MainWindow& window) {
 
 } // namespace
 
+GraphChoice chartGraph(const ChartSpec& chart) {
+    return {static_cast<GraphKind>(chart.kind), chart.firstAccount,
+            chart.firstAccount + chart.accountCount};
+}
+
 CommandLineWords commandLineWords(std::string_view commandLine) {
     const auto has = [&](std::string_view word) {
         return commandLine.find(word) != std::string_view::npos;

@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "results/graph_state.h"
+#include "results/random_overlay.h"
 #include "session/session.h"
 #include "shell/preferences.h"
 
@@ -37,6 +38,9 @@ struct ChartSpec {
     int accountCount = 0;
     bool operator==(const ChartSpec&) const = default;
 };
+
+// The graph a chart draws: its kind and, for kind 5, its accounts.
+GraphChoice chartGraph(const ChartSpec& chart);
 
 // The page a folder shows.
 enum class FolderPage {
@@ -73,6 +77,8 @@ public:
     virtual void showPrintPreview() = 0;
     // Draws one of the Summary's charts on a printer page.
     virtual void drawChart(Canvas& canvas, const ChartSpec& chart) = 0;
+    // The graph folder's page draws the random overlay of its chart (drawRandomOverlay).
+    virtual void showRandomOverlay() = 0;
     virtual Printer& printer() = 0;
     // The Exit command: the window is asked to close, as by its close box.
     virtual void requestClose() = 0;

@@ -101,7 +101,8 @@ std::vector<Menu> mainMenu(const Session& session) {
           item("&Window's Calculator\tCtrl+w", 884)}},
         {"Reports", std::move(reports)},
         {"Graphs",
-         {item("Create Graph Window\tF2", 501), kSeparator, item("Save &Graphs\tAlt+g", 11),
+         {item("Create Graph Window\tF2", 501), item("Random Overlay", kRandomOverlayCommand),
+          kSeparator, item("Save &Graphs\tAlt+g", 11),
           kSeparator, item("Print Current &Graph\tCtrl+g", 404), kSeparator,
           item("Page Setup\tCtrl+y", 406)}},
         {"Quick Tips",
@@ -190,9 +191,15 @@ std::string toolbarTooltip(int command) {
     return {};
 }
 
+bool randomOverlayAvailable(const FolderState& state) {
+    return state.graphPrintEnabled;
+}
+
 bool menuItemEnabled(const Session& session, const FolderState& state, int command) {
     if (isGraphPrintItem(command))
         return state.graphPrintEnabled;
+    if (command == kRandomOverlayCommand)
+        return randomOverlayAvailable(state);
     return session.scenarioMenusEnabled || !isScenarioItem(command);
 }
 

@@ -12,6 +12,8 @@ struct FolderState;
 
 inline constexpr int kPrintPreviewCommand = 890;
 inline constexpr int kRecentFilesSeparator = 607;
+// Ten runs with random account rates drawn over each other on the graph folder's graph.
+inline constexpr int kRandomOverlayCommand = 510;
 
 struct MenuItem {
     std::string text; // empty for a separator
@@ -49,9 +51,12 @@ const std::vector<ToolbarButton>& toolbarButtons();
 // The tooltip of a toolbar command, empty for any other.
 std::string toolbarTooltip(int command);
 
+// The graph folders (not the Summary) offer Print Current Graph and Random Overlay.
+bool randomOverlayAvailable(const FolderState& state);
+
 // Whether a menu item, or the toolbar button of the same command, is enabled: without a
-// scenario the scenario items are off; Print Current Graph (403, 404) only on the graph
-// folders.
+// scenario the scenario items are off; Print Current Graph (403, 404) and Random Overlay only
+// on the graph folders.
 bool menuItemEnabled(const Session& session, const FolderState& state, int command);
 
 } // namespace velmora

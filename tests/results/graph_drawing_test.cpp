@@ -100,12 +100,14 @@ TEST(GraphDrawing, PlotGeometryOfEachLayout) {
         int x0, y0, width, height, dx, depth;
     };
     // 800 x 600 with cells of 10 by 5 and ten ages. Three-dimensional bars in a full graph
-    // give up 80 pixels on the right (16 characters) so that x0 + W + 1.3 dx stays inside.
+    // give up 80 pixels on the right (16 characters) so that x0 + W + 1.3 dx stays inside; in
+    // a part they give up height instead, so that the back wall, D higher, stays a line
+    // below the top.
     const Case cases[] = {
         {GraphLayout::Full, kGraphLines, 75, 540, 710, 520, 71, 0},
         {GraphLayout::Part, kGraphBars, 75, 570, 710, 560, 71, 0},
         {GraphLayout::Full, kGraphBars3d, 75, 550, 630, 450, 63, 81},
-        {GraphLayout::Part, kGraphBars3d, 75, 570, 710, 560, 71, 92},
+        {GraphLayout::Part, kGraphBars3d, 75, 570, 710, 460, 71, 92},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.layout) << " style " << c.style);

@@ -59,6 +59,28 @@ TEST(GraphState, RightDoubleClickCyclesTheStyles) {
     EXPECT_EQ(state.style, kGraphLines);
 }
 
+TEST(GraphState, AStyleChosenByNameNeedsThreeAgesForBars) {
+    struct Case {
+        float ageCount;
+        GraphStyle chosen;
+        GraphStyle shown;
+    };
+    const Case cases[] = {
+        {40, kGraphBars, kGraphBars},    {40, kGraphBars3d, kGraphBars3d},
+        {3, kGraphBars3d, kGraphBars3d}, {2, kGraphBars, kGraphLines},
+        {2, kGraphBars3d, kGraphLines},  {1, kGraphLines, kGraphLines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ageCount << " " << c.chosen);
+        GraphState state;
+        state.style = kGraphBars;
+        state.ageCount = c.ageCount;
+        chooseStyle(state, c.chosen);
+        EXPECT_EQ(state.style, c.shown);
+        EXPECT_EQ(barsAllowed(state), c.ageCount >= 3);
+    }
+}
+
 TEST(GraphState, KeysShowMoveAndHideTheLegend) {
     GraphState state;
     EXPECT_TRUE(graphKey(state, 'N'));
@@ -140,12 +162,15 @@ TEST(GraphState, ReadoutNamesTheSeriesUnderTheMouse) {
         GraphStyle style;
         Point at;
         std::optional<std::string> text;
+        bool rightOfCursor = false;
     };
     const Case cases[] = {
         {kGraphLines, {p.xOf(4) + 1, p.yOf(5000)}, "Brokerage  $5,000.00"},
         {kGraphLines, {p.xOf(4) + 1, p.yOf(600)}, "Savings  $500.00"},
         {kGraphBars, {p.xOf(4) + p.dx * 3 / 4, p.yOf(5000)}, "Savings  $500.00"},
         {kGraphLines, {p.x0 - 5, p.yOf(5000)}, std::nullopt}, // left of the plot
+        // 100 pixels of text end 50 before x = 76: it would start left of the window.
+        {kGraphLines, {p.xOf(0) + 1, p.yOf(1000)}, "Brokerage  $1,000.00", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.value_or("none"));
@@ -155,9 +180,12 @@ TEST(GraphState, ReadoutNamesTheSeriesUnderTheMouse) {
         if (!readout)
             continue;
         EXPECT_EQ(readout->text, *c.text);
-        // Its right end 50 pixels before the cursor, one line above it.
+        // Its right end 50 pixels before the cursor (or its start 50 after it), a line above.
         const int width = static_cast<int>(c.text->size()) * p.cw;
-        EXPECT_EQ(readout->at, (Point{c.at.x - 50 - width, c.at.y - p.h}));
+        const int x = c.rightOfCursor ? c.at.x + 50 : c.at.x - 50 - width;
+        EXPECT_EQ(readout->at, (Point{x, c.at.y - p.h}));
+        EXPECT_GE(readout->at.x, 0);
+        EXPECT_EQ(readout->saved.left, c.rightOfCursor ? x : c.at.x - 650);
         EXPECT_EQ(readout->saved.width(), 600);
         EXPECT_EQ(readout->saved.height(), 3 * p.h);
     }

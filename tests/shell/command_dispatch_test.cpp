@@ -14,6 +14,7 @@
 #include "platform/dialog.h"
 #include "shell/command_dispatch.h"
 #include "shell/event_commands.h"
+#include "shell/menus.h"
 #include "main_window_fixture.h"
 
 namespace velmora {
@@ -132,7 +133,7 @@ TEST_F(DispatchTest, GuardedCommandsOnlyRaiseAnOpenMortgageCalculator) {
     const int accounts = session.scenario.accounts.accountCount;
     const std::vector<int> guarded{3,   4,   7,   8,   9,   10,  11,  101, 102, 106, 107,
                                    108, 109, 110, 177, 178, 179, 180, 200, 401, 405, 444,
-                                   445, 501, 602, 881, 882, 883, 886, 888, 889, 5000};
+                                   445, 501, 510, 602, 881, 882, 883, 886, 888, 889, 5000};
     int raised = calculator.timesRaised();
     for (int id : guarded) {
         send(id);
@@ -220,6 +221,30 @@ TEST_F(DispatchTest, PrintCurrentGraphDrawsTheFolderChartOrTheFourSummaryCharts)
     send(403);
     EXPECT_TRUE(view.drawnCharts.empty());
     EXPECT_FALSE(session.printBusy);
+}
+
+TEST_F(DispatchTest, RandomOverlayOnlyOnTheGraphFolders) {
+    struct Case {
+        int folder;
+        bool overlay;
+    };
+    // The Summary twice: the start folder was shown at start-up, its graph comes next.
+    const Case cases[] = {{kAccountsFolder, false}, {kScenarioFolder, false},
+                          {kResultsFolder, false},  {kSummaryFolder, false},
+                          {kSummaryFolder, false},  {4, true},
+                          {8, true},                {kFirstAccountFolder, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        selectFolder(window, c.folder);
+        EXPECT_EQ(menuItemEnabled(session, window.state, kRandomOverlayCommand), c.overlay);
+        const int before = view.overlays;
+        send(kRandomOverlayCommand);
+        EXPECT_EQ(view.overlays, before + (c.overlay ? 1 : 0));
+    }
+    // The graph the overlay draws is the folder's: the accounts of the account folder.
+    EXPECT_EQ(chartGraph(window.state.chart).kind, kGraphAccounts);
+    EXPECT_EQ(chartGraph(window.state.chart).firstAccount, 0);
+    EXPECT_EQ(chartGraph(window.state.chart).accountEnd, 3);
 }
 
 TEST_F(DispatchTest, ReportsRememberTheirCommand) {

@@ -22,7 +22,7 @@ public:
     std::vector<Shown> shown;
     std::vector<ChartSpec> drawnCharts;
     int discarded = 0, rereads = 0, refreshes = 0, relayouts = 0, abouts = 0, helpOnHelp = 0,
-        reportDialogs = 0, previews = 0, closeRequests = 0;
+        reportDialogs = 0, previews = 0, closeRequests = 0, overlays = 0;
     RecordingPrinter recordingPrinter;
 
     void setFolderTabs(const std::vector<std::string>& labels) override { tabs.push_back(labels); }
@@ -38,6 +38,7 @@ public:
     void showReportDialog() override { ++reportDialogs; }
     void showPrintPreview() override { ++previews; }
     void drawChart(Canvas&, const ChartSpec& chart) override { drawnCharts.push_back(chart); }
+    void showRandomOverlay() override { ++overlays; }
     Printer& printer() override { return recordingPrinter; }
     void requestClose() override { ++closeRequests; }
 };

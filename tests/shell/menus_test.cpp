@@ -49,6 +49,21 @@ TEST(Menus, TitlesAndPrintPreviewOnlyWithLoxq) {
     EXPECT_EQ(reports[14], (MenuItem{"Report Option&s\tCtrl+s", 405, {}}));
 }
 
+TEST(Menus, GraphsMenuOffersTheRandomOverlay) {
+    TestSession t;
+    const std::vector<Menu> menus = mainMenu(t.session);
+    ASSERT_EQ(menus[4].title, "Graphs");
+    std::vector<int> ids;
+    collectIds(menus[4].items, ids);
+    EXPECT_EQ(ids, (std::vector<int>{501, kRandomOverlayCommand, 11, 404, 406}));
+    EXPECT_EQ(menus[4].items[1], (MenuItem{"Random Overlay", kRandomOverlayCommand, {}}));
+    // Its id is no other command's.
+    std::vector<int> all = menuIds(t.session);
+    EXPECT_EQ(std::count(all.begin(), all.end(), kRandomOverlayCommand), 1);
+    for (const Accelerator& a : acceleratorTable())
+        EXPECT_NE(a.command, kRandomOverlayCommand);
+}
+
 TEST(Menus, RecentFilesComeBeforeAboutWithTheirSeparator) {
     TestSession t;
     const auto fileMenu = [&] { return mainMenu(t.session)[0].items; };
@@ -165,9 +180,11 @@ TEST(MenuEnabling, WithoutAndWithAScenario) {
     t.session.scenarioMenusEnabled = true;
     for (int id : off)
         EXPECT_EQ(menuItemEnabled(t.session, state, id), id != 403 && id != 404) << id;
+    EXPECT_FALSE(menuItemEnabled(t.session, state, kRandomOverlayCommand));
     state.graphPrintEnabled = true;
     EXPECT_TRUE(menuItemEnabled(t.session, state, 403));
     EXPECT_TRUE(menuItemEnabled(t.session, state, 404));
+    EXPECT_TRUE(menuItemEnabled(t.session, state, kRandomOverlayCommand));
 }
 
 } // namespace
