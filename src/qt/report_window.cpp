@@ -122,8 +122,10 @@ ReportWindow::ReportWindow(MainWindow& window, QWidget* parent)
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
     list_->horizontalHeader()->setStretchLastSection(false);
+    // Many columns keep their natural widths: the header's own margins come on top.
+    const int headerMargin = view_.columns.size() >= 8 ? 2 * list_->fontMetrics().averageCharWidth() : 0;
     for (std::size_t c = 0; c < view_.columns.size(); ++c)
-        list_->setColumnWidth(static_cast<int>(c), view_.columns[c].width);
+        list_->setColumnWidth(static_cast<int>(c), view_.columns[c].width + headerMargin);
 
     ok_ = new QPushButton("OK", this);
     print_ = new QPushButton("Print", this);
@@ -151,7 +153,11 @@ void ReportWindow::resizeEvent(QResizeEvent* event) {
     list_->setGeometry(qtRect(l.list));
     ok_->setGeometry(qtRect(l.ok));
     print_->setGeometry(qtRect(l.print));
-    ageLabel_->setGeometry(qtRect(l.ageLabel));
+    // The label ends where the field begins, as wide as its text needs.
+    const int labelWidth =
+        std::max(l.ageLabel.width(), ageLabel_->fontMetrics().horizontalAdvance(ageLabel_->text()) + 4);
+    ageLabel_->setGeometry(l.ageEdit.left - 2 - labelWidth, l.ageLabel.top, labelWidth,
+                           l.ageLabel.height());
     ageEdit_->setGeometry(qtRect(l.ageEdit));
     printSelectedAge_->setGeometry(qtRect(l.printSelectedAge));
 }

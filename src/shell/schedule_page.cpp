@@ -56,8 +56,13 @@ DialogTemplate buildScheduleTemplate() {
     return t;
 }
 
-Rect rightOf(const Rect& r, int width) {
-    return {r.right, r.top, r.right + width, r.bottom};
+// The age field's arrows take the right end of its place.
+Rect arrowsOf(const Rect& field) {
+    return {field.right - 16, field.top, field.right, field.bottom};
+}
+
+Rect withoutArrows(const Rect& field) {
+    return {field.left, field.top, field.right - 16, field.bottom};
 }
 
 int startAgeOf(const Session& session) {
@@ -148,8 +153,8 @@ void SchedulePage::layout(Controls& page, Size size) {
     page.setBounds(kScheduleRandomGroupRates, l.randomGroupRates);
     page.setBounds(kScheduleHelp, l.help);
     page.setBounds(kScheduleGoTo, l.goTo);
-    page.setBounds(kScheduleAgeField, l.ageField);
-    page.setBounds(kScheduleAgeSpin, rightOf(l.ageField, 16));
+    page.setBounds(kScheduleAgeField, withoutArrows(l.ageField));
+    page.setBounds(kScheduleAgeSpin, arrowsOf(l.ageField));
     page.setBounds(kScheduleShowDetailed, l.showDetailedResults);
     page.setBounds(kScheduleShowAccounts, l.showAccounts);
     page.setBounds(kScheduleTop, l.top);

@@ -224,7 +224,8 @@ TEST_F(SchedulePageTest, LayoutRPlacesTheControlsAndTheColumns) {
     EXPECT_EQ(host.bounds(kScheduleList), l.list);
     EXPECT_EQ(host.bounds(kScheduleGoTo), l.goTo);
     EXPECT_EQ(host.bounds(kScheduleRunAgain), l.runAgain);
-    EXPECT_EQ(host.bounds(kScheduleAgeSpin).left, l.ageField.right);
+    EXPECT_EQ(host.bounds(kScheduleAgeSpin).right, l.ageField.right);
+    EXPECT_EQ(host.bounds(kScheduleAgeField).left, l.ageField.left);
     const std::vector<int> widths(l.columnWidths.begin(), l.columnWidths.end());
     EXPECT_EQ(host.columnWidths(kScheduleList), widths);
     EXPECT_EQ(widths[0], 30 * 720 / 534);
