@@ -34,7 +34,6 @@ public:
             return;
         if (rebuild)
             page->rebuild();
-        page->raise();
     }
     void discardFolderPages() override {}
     void rereadResults() override {}
@@ -95,7 +94,7 @@ void BM_ScrollAPage(benchmark::State& state) {
         if (bar.value() + step > bar.maximum() || bar.value() + step < 0)
             step = -step;
         bar.setValue(bar.value() + step);
-        r.list().viewport()->repaint();
+        r.list().viewport()->render(&r.screen);
     }
     state.counters["lines"] = r.session.results.scheduleLineCount;
 }
