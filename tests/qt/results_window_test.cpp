@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -221,6 +222,18 @@ TEST_F(ResultsWindowTest, EveryReportOpensAndPrintsToAPdfFile) {
             EXPECT_EQ(report.windowTitle().toStdString(), report.view().title);
             saveRendering(report.grab().toImage(),
                           "report-" + std::to_string(command) + ".png");
+            if (command == 899 || command == 891) {
+                for (const QSize size : {QSize(420, 260), QSize(1100, 760)}) {
+                    report.resize(size);
+                    QApplication::processEvents();
+                    // The buttons stay inside the window.
+                    EXPECT_TRUE(report.rect().contains(report.findChild<QPushButton*>()->geometry()));
+                    saveRendering(report.grab().toImage(),
+                                  "report-" + std::to_string(command) + "-" +
+                                      std::to_string(size.width()) + ".png");
+                }
+                report.resize(640, 420);
+            }
             report.print();
             EXPECT_EQ(pdfHead(dir.file("out.pdf")), "%PDF-");
             EXPECT_FALSE(session.printBusy);
@@ -268,6 +281,10 @@ TEST_F(ResultsWindowTest, ThePreviewPagesThroughTheScheduleScaledToTheWindow) {
         QApplication::processEvents();
         EXPECT_LE(preview.pageArea().bottom(), 300);
         saveRendering(preview.grab().toImage(), "preview-wide.png");
+        preview.resize(900, 1100);
+        preview.next();
+        QApplication::processEvents();
+        saveRendering(preview.grab().toImage(), "preview-large.png");
     };
     window.command(890);
     EXPECT_TRUE(shown);
@@ -305,6 +322,45 @@ TEST_F(ResultsWindowTest, RendersAtTheDefaultSmallAndLargeSizes) {
             EXPECT_TRUE(QRect(QPoint(0, 0), s.size).contains(w->geometry()))
                 << w->metaObject()->className();
     }
+}
+
+TEST(QtPrinterTest, AbortStopsTheJobAndTheOwnerComesBack) {
+    QWidget owner;
+    qt::QtPrinter printer(&owner);
+    ASSERT_TRUE(printer.showAbortDialog("   Now printing Page 1 of 3....."));
+    ASSERT_NE(printer.abortWindow(), nullptr);
+    EXPECT_FALSE(owner.isEnabled());
+    auto* text = printer.abortWindow()->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "   Now printing Page 1 of 3.....");
+    EXPECT_FALSE(printer.abortRequested());
+    auto* abort = printer.abortWindow()->findChild<QPushButton*>();
+    ASSERT_NE(abort, nullptr);
+    EXPECT_EQ(abort->text(), "Abort");
+    QTest::mouseClick(abort, Qt::LeftButton);
+    EXPECT_TRUE(printer.abortRequested());
+    printer.closeAbortDialog();
+    EXPECT_EQ(printer.abortWindow(), nullptr);
+    EXPECT_TRUE(owner.isEnabled());
+}
+
+TEST(QtPrinterTest, PageSetupKeepsTheMarginsAndReportsThePaper) {
+    qt::QtPrinter printer;
+    printer.setDialogsShown(false);
+    printer.device().setPageSize(QPageSize(QPageSize::Letter));
+    PageSetup setup;
+    setup.marginLeft = 750;
+    setup.marginTop = 1250;
+    setup.orientation = Orientation::Landscape;
+    ASSERT_TRUE(printer.pageSetupDialog(setup));
+    EXPECT_EQ(setup.marginLeft, 750);
+    EXPECT_EQ(setup.marginTop, 1250);
+    EXPECT_EQ(setup.orientation, Orientation::Landscape);
+    EXPECT_EQ(setup.paper, (Size{11000, 8500}));
+    // The page drawn on is the whole sheet again, as oriented.
+    const Size page = printer.pageSize();
+    EXPECT_EQ(page.width, 11 * printer.dpiX());
+    EXPECT_EQ(page.height, 17 * printer.dpiY() / 2);
 }
 
 } // namespace
