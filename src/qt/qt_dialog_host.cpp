@@ -136,6 +136,7 @@ public:
                 painter->restore();
             }
             if (look.ruled && cells > 0) {
+                painter->setPen(qtColor(look.ruleColor));
                 painter->drawLine(left, row.top(), right, row.top());
                 painter->drawLine(left, row.bottom(), right, row.bottom());
             }

@@ -68,6 +68,7 @@ TEST(ScheduleRows, RedPhrasesAndNegativeDollarsOnLinesNotStartingWithABlankOrDas
         RowLook look;
         describeScheduleRow(c.line, 3, false, false, look);
         EXPECT_EQ(look.textColor, c.red ? kRedFlagText : kListText);
+        EXPECT_EQ(look.ruleColor, kListText); // red text, black rules
         // Selected rows are drawn in white, red or not.
         describeScheduleRow(c.line, 3, true, false, look);
         EXPECT_EQ(look.textColor, kSelectedText);
