@@ -103,8 +103,8 @@ void PrintPreviewWindow::resizeEvent(QResizeEvent* event) {
     const int bottom = height() - kGap;
     const int buttonsTop = bottom - kButtonHeight;
     const int centre = width() / 2;
-    status_->setGeometry(centre - kStatusWidth / 2, buttonsTop - kGap - kStatusHeight,
-                         kStatusWidth, kStatusHeight);
+    status_->setGeometry(centre - kStatusWidth / 2, buttonsTop - kGap - kStatusHeight, kStatusWidth,
+                         kStatusHeight);
     const int left = centre - (3 * kButtonWidth + 2 * kGap) / 2;
     ok_->setGeometry(left, buttonsTop, kButtonWidth, kButtonHeight);
     previous_->setGeometry(left + kButtonWidth + kGap, buttonsTop, kButtonWidth, kButtonHeight);

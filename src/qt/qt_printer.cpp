@@ -101,9 +101,8 @@ bool QtPrinter::pageSetupDialog(PageSetup& setup) {
         setup.marginBottom = mils(chosen.bottom());
         const QSizeF paper = layout.fullRect(QPageLayout::Inch).size();
         setup.paper = {mils(paper.width()), mils(paper.height())};
-        setup.orientation = layout.orientation() == QPageLayout::Landscape
-                                ? Orientation::Landscape
-                                : Orientation::Portrait;
+        setup.orientation = layout.orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                           : Orientation::Portrait;
     }
     printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
     printer_.setFullPage(true);
@@ -135,8 +134,7 @@ bool QtPrinter::startDocument(const std::string& name) {
     assert(!painter_ && !file_);
     aborted_ = false;
     if (toFile()) {
-        const QSizeF paper =
-            printer_.pageLayout().pageSize().size(QPageSize::Inch); // as portrait
+        const QSizeF paper = printer_.pageLayout().pageSize().size(QPageSize::Inch); // as portrait
         file_ = std::make_unique<QtPdfPrinter>(toRecordText(printer_.outputFileName()),
                                                printer_.resolution(),
                                                Size{mils(paper.width()), mils(paper.height())});

@@ -70,7 +70,8 @@ private:
 // scroll-bar colour down each cell's left edge.
 class ReportDelegate final : public QStyledItemDelegate {
 public:
-    ReportDelegate(QObject* parent, bool lighter) : QStyledItemDelegate(parent), lighter_(lighter) {}
+    ReportDelegate(QObject* parent, bool lighter)
+        : QStyledItemDelegate(parent), lighter_(lighter) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -86,8 +87,7 @@ public:
         if (index.column() == 0)
             painter->drawText(cell.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         else
-            painter->drawText(cell.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
-                              text);
+            painter->drawText(cell.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, text);
         painter->restore();
     }
 
@@ -97,8 +97,7 @@ private:
 
 } // namespace
 
-ReportWindow::ReportWindow(MainWindow& window, QWidget* parent)
-    : QDialog(parent), window_(window) {
+ReportWindow::ReportWindow(MainWindow& window, QWidget* parent) : QDialog(parent), window_(window) {
     Session& session = window_.session;
     resize(kStartSize.width, kStartSize.height);
     list_ = new QTableView(this);
@@ -123,7 +122,8 @@ ReportWindow::ReportWindow(MainWindow& window, QWidget* parent)
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 4);
     list_->horizontalHeader()->setStretchLastSection(false);
     // Many columns keep their natural widths: the header's own margins come on top.
-    const int headerMargin = view_.columns.size() >= 8 ? 2 * list_->fontMetrics().averageCharWidth() : 0;
+    const int headerMargin =
+        view_.columns.size() >= 8 ? 2 * list_->fontMetrics().averageCharWidth() : 0;
     for (std::size_t c = 0; c < view_.columns.size(); ++c)
         list_->setColumnWidth(static_cast<int>(c), view_.columns[c].width + headerMargin);
 
@@ -154,8 +154,8 @@ void ReportWindow::resizeEvent(QResizeEvent* event) {
     ok_->setGeometry(qtRect(l.ok));
     print_->setGeometry(qtRect(l.print));
     // The label ends where the field begins, as wide as its text needs.
-    const int labelWidth =
-        std::max(l.ageLabel.width(), ageLabel_->fontMetrics().horizontalAdvance(ageLabel_->text()) + 4);
+    const int labelWidth = std::max(
+        l.ageLabel.width(), ageLabel_->fontMetrics().horizontalAdvance(ageLabel_->text()) + 4);
     ageLabel_->setGeometry(l.ageEdit.left - 2 - labelWidth, l.ageLabel.top, labelWidth,
                            l.ageLabel.height());
     ageEdit_->setGeometry(qtRect(l.ageEdit));

@@ -1,8 +1,8 @@
 #include "qt/results_page.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTreeView>
 
@@ -25,9 +25,8 @@ void fitButtonTexts(const std::vector<QWidget*>& widgets) {
         const QFontMetrics metrics(font);
         for (QAbstractButton* button : buttons) {
             // A check box's mark takes about a line height beside its text.
-            const int room = button->width() - (qobject_cast<QPushButton*>(button)
-                                                    ? 10
-                                                    : metrics.height() + 8);
+            const int room =
+                button->width() - (qobject_cast<QPushButton*>(button) ? 10 : metrics.height() + 8);
             if (metrics.horizontalAdvance(button->text()) > room)
                 return false;
         }

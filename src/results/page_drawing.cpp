@@ -287,12 +287,13 @@ void drawReportBody(const Session& session, Canvas& canvas, const PrintDocument&
 
     // The caption stands over the columns the page has, not over all the report could have.
     const std::string_view caption = reportColumnCaption(kind);
-    const int present = std::min(lines.empty() ? 1 : fieldCount(lines.front()),
-                                 static_cast<int>(cells.size()));
+    const int present =
+        std::min(lines.empty() ? 1 : fieldCount(lines.front()), static_cast<int>(cells.size()));
     if (!caption.empty() && present > 1) {
         canvas.setFont(layout.bold);
-        canvas.textOut({(cells[1].left + cells[static_cast<std::size_t>(present - 1)].right) / 2, y},
-                       caption, TextAlign::Center);
+        canvas.textOut(
+            {(cells[1].left + cells[static_cast<std::size_t>(present - 1)].right) / 2, y}, caption,
+            TextAlign::Center);
         canvas.setFont(layout.text);
         y += lh;
     }
@@ -393,8 +394,7 @@ std::string shortenLongWords(Canvas& canvas, std::string_view text, int width) {
             end = text.size();
         std::string word(text.substr(at, end - at));
         if (canvas.textExtent(word).width > width) {
-            while (!word.empty() &&
-                   canvas.textExtent(word + std::string(kEllipsis)).width > width)
+            while (!word.empty() && canvas.textExtent(word + std::string(kEllipsis)).width > width)
                 word.pop_back();
             word += kEllipsis;
         }

@@ -70,10 +70,10 @@ bool printDocument(Session& session, Printer& printer, const PrintDocument& docu
 
     printer.setOrientation(stored.orientation);
     // A report's file or spooler job is named for the report.
-    const std::string name = document.reportKind == kScheduleDocument
-                                 ? std::string("Printing Schedule")
-                                 : trimmedTitle(reportPrintTitle(document.reportKind,
-                                                                 document.selectedAge));
+    const std::string name =
+        document.reportKind == kScheduleDocument
+            ? std::string("Printing Schedule")
+            : trimmedTitle(reportPrintTitle(document.reportKind, document.selectedAge));
     if (!printer.startDocument(name)) {
         showError(session.ui, "Cannot print page!", "Print Error");
         session.printBusy = false;

@@ -11,9 +11,9 @@ constexpr std::size_t kMaxDrawnChars = 200;
 
 // First match wins; all give the same red.
 constexpr std::array<std::string_view, 10> kRedPhrases{
-    "Red flags",           "you must select a",   "withdrawal was not made",
-    "penalty was imposed", "Penalties Paid =",    "A penalty was paid",
-    "Minimum age for withdrawal", "were depleted", "not transferred", "insufficient funds"};
+    "Red flags",        "you must select a",  "withdrawal was not made",    "penalty was imposed",
+    "Penalties Paid =", "A penalty was paid", "Minimum age for withdrawal", "were depleted",
+    "not transferred",  "insufficient funds"};
 
 bool contains(std::string_view line, std::string_view phrase) {
     return line.find(phrase) != std::string_view::npos;

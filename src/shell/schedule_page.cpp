@@ -34,11 +34,11 @@ DialogTemplate buildScheduleTemplate() {
         control(kScheduleList, ControlKind::RowList,
                 "Age\tInvestment\tTax-Free\tRetirement\tAsset\tEquity\tLiabilities\tNet Worth", 6,
                 4, 388, 170),
-        control(kScheduleShowDetailed, ControlKind::CheckBox, "Show detailed results", 6, 178,
-                100, 10),
+        control(kScheduleShowDetailed, ControlKind::CheckBox, "Show detailed results", 6, 178, 100,
+                10),
         control(kScheduleShowAccounts, ControlKind::CheckBox, "Show accounts", 6, 190, 100, 10),
-        control(kScheduleEditInitialValues, ControlKind::Button,
-                "Edit inital values and run again", 130, 178, 130, 14),
+        control(kScheduleEditInitialValues, ControlKind::Button, "Edit inital values and run again",
+                130, 178, 130, 14),
         control(kScheduleRunAgain, ControlKind::Button, "Run Again", 165, 194, 60, 14),
         control(kScheduleTop, ControlKind::Button, "Top", 360, 178, 34, 14),
         control(kScheduleBottom, ControlKind::Button, "Bottom", 360, 194, 34, 14),
@@ -108,8 +108,8 @@ void SchedulePage::describeRow(int row, bool selected, RowLook& look) const {
         look = {};
         return;
     }
-    describeScheduleRow(session.results.scheduleLines[static_cast<std::size_t>(row)], row,
-                        selected, session.lighterBanding, look);
+    describeScheduleRow(session.results.scheduleLines[static_cast<std::size_t>(row)], row, selected,
+                        session.lighterBanding, look);
 }
 
 void SchedulePage::showRun(Controls& page) {
@@ -125,8 +125,8 @@ void SchedulePage::showRun(Controls& page) {
 
 void SchedulePage::showAge(Controls& page, int age) {
     const Session& session = window_.session;
-    const int shown = std::clamp(age, startAgeOf(session), std::max(startAgeOf(session),
-                                                                    endAgeOf(session)));
+    const int shown =
+        std::clamp(age, startAgeOf(session), std::max(startAgeOf(session), endAgeOf(session)));
     page.setText(kScheduleAgeField, strprintf("%3d", shown));
     page.setSelection(kScheduleAgeSpin, shown);
 }
@@ -289,8 +289,8 @@ void SchedulePage::command(Controls& page, int id, Notification notification) {
         if (notification == Notification::SelectionChanged ||
             notification == Notification::DoubleClicked) {
             if (row >= 0 && row < rowCount())
-                clickedText_ = std::string(
-                    session.results.scheduleLines[static_cast<std::size_t>(row)].substr(
+                clickedText_ =
+                    std::string(session.results.scheduleLines[static_cast<std::size_t>(row)].substr(
                         0, kClickedTextLength));
         }
         if (notification == Notification::DoubleClicked)

@@ -115,9 +115,7 @@ protected:
         QApplication::processEvents();
         return page;
     }
-    static int topRow(qt::ResultsPage& page) {
-        return page.list().indexAt(QPoint(1, 1)).row();
-    }
+    static int topRow(qt::ResultsPage& page) { return page.list().indexAt(QPoint(1, 1)).row(); }
     int ageRow(int age) const {
         return static_cast<int>(session.results.AgeLineTable[static_cast<std::size_t>(age)]);
     }
@@ -220,17 +218,17 @@ TEST_F(ResultsWindowTest, EveryReportOpensAndPrintsToAPdfFile) {
             EXPECT_GT(report.list().model()->rowCount(), 0);
             EXPECT_GT(report.list().model()->columnCount(), 1);
             EXPECT_EQ(report.windowTitle().toStdString(), report.view().title);
-            saveRendering(report.grab().toImage(),
-                          "report-" + std::to_string(command) + ".png");
+            saveRendering(report.grab().toImage(), "report-" + std::to_string(command) + ".png");
             if (command == 899 || command == 891) {
                 for (const QSize size : {QSize(420, 260), QSize(1100, 760)}) {
                     report.resize(size);
                     QApplication::processEvents();
                     // The buttons stay inside the window.
-                    EXPECT_TRUE(report.rect().contains(report.findChild<QPushButton*>()->geometry()));
-                    saveRendering(report.grab().toImage(),
-                                  "report-" + std::to_string(command) + "-" +
-                                      std::to_string(size.width()) + ".png");
+                    EXPECT_TRUE(
+                        report.rect().contains(report.findChild<QPushButton*>()->geometry()));
+                    saveRendering(report.grab().toImage(), "report-" + std::to_string(command) +
+                                                               "-" + std::to_string(size.width()) +
+                                                               ".png");
                 }
                 report.resize(640, 420);
             }

@@ -92,8 +92,8 @@ TEST_F(SchedulePageTest, GoToScrollsToTheAgeOrToTheTopOrBottomOutsideTheScenario
         int row; // -1: the last row
     };
     const Case cases[] = {
-        {"70", 70, -2}, {"62.9", 62, -2}, {"40", 40, 0}, {"1", 1, 0}, {"120", 120, -1},
-        {"96", 96, -1},
+        {"70", 70, -2}, {"62.9", 62, -2}, {"40", 40, 0},
+        {"1", 1, 0},    {"120", 120, -1}, {"96", 96, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -160,7 +160,8 @@ TEST_F(SchedulePageTest, DoubleClickOnAnEventLineOpensThatEventsDialog) {
     host.doubleClick(kScheduleList, row);
     ASSERT_EQ(h.t.ui.dialogsRun.size(), 1u);
     EXPECT_EQ(h.t.ui.dialogsRun[0], "income");
-    EXPECT_EQ(shown, bufferText(session.scenario.events[static_cast<std::size_t>(slot)].description));
+    EXPECT_EQ(shown,
+              bufferText(session.scenario.events[static_cast<std::size_t>(slot)].description));
     EXPECT_EQ(session.eventCountLive, count);
     EXPECT_FALSE(session.editInPlace);
 

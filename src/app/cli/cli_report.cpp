@@ -184,8 +184,7 @@ int selectedAgeCommand(Session& session, const ReportOptions& options) {
     const std::unique_ptr<QGuiApplication> qt = startQt();
     qt::QtPdfPrinter printer(options.pdf);
     if (!printSelectedAge(session, printer, options.selectedAge))
-        return fail("cannot print the detail of age " + options.selectedAge + " to " +
-                    options.pdf);
+        return fail("cannot print the detail of age " + options.selectedAge + " to " + options.pdf);
     return kExitOk;
 }
 
@@ -261,14 +260,12 @@ void addReportCommands(CLI::App& app, CliContext& context) {
         ->option_text("AGE")
         ->check(CLI::Validator(
             [](const std::string& text) {
-                return isSelectedAgeText(text) ? std::string()
-                                               : "AGE must be like 65.0-I or 65-O";
+                return isSelectedAgeText(text) ? std::string() : "AGE must be like 65.0-I or 65-O";
             },
             "AGE", "selected age"));
     addLookOptions(reportApp, report->look, true);
     context.onRun(reportApp, [&context, report] {
-        if (!report->selectedAge.empty() && report->kind != "accounts-io")
-        {
+        if (!report->selectedAge.empty() && report->kind != "accounts-io") {
             fail("--selected-age belongs to the accounts-io report");
             return kExitUsage;
         }
