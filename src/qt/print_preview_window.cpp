@@ -38,10 +38,13 @@ PrintPreviewWindow::PrintPreviewWindow(MainWindow& window, QWidget* parent)
     connect(previous_, &QPushButton::clicked, this, [this] { previous(); });
     connect(next_, &QPushButton::clicked, this, [this] { next(); });
 
-    if (!window_.view.printer().hasDevice()) {
+    Printer& printer = window_.view.printer();
+    if (!printer.hasDevice()) {
         showError(session.ui, "Invalid Printer", "Print Error");
         return;
     }
+    // The page area has the shape of the paper as the pages are laid out on it.
+    printer.setOrientation(session.printing.orientation);
     opened_ = preview_.open(session, kPrintFileName);
     showStatus();
 }

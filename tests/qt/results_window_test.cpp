@@ -288,6 +288,18 @@ TEST_F(ResultsWindowTest, ThePreviewPagesThroughTheScheduleScaledToTheWindow) {
     EXPECT_TRUE(shown);
 }
 
+TEST_F(ResultsWindowTest, ALandscapePreviewShowsALandscapePage) {
+    ASSERT_EQ(RunScenario(session, 2), 1);
+    session.printing.orientation = Orientation::Landscape;
+    qt::PrintPreviewWindow preview(window);
+    ASSERT_TRUE(preview.opened());
+    preview.show();
+    QApplication::processEvents();
+    EXPECT_EQ(preview.size(), QSize(480, 370));
+    EXPECT_GT(preview.pageArea().width(), preview.pageArea().height());
+    saveRendering(preview.grab().toImage(), "preview-landscape.png");
+}
+
 TEST_F(ResultsWindowTest, PrintResultsGoesThroughThePrintDialog) {
     view.qtPrinter.setDialogsShown(true);
     bool dialogSeen = false;
