@@ -104,6 +104,7 @@ inline constexpr int kMaxRowCells = 8;
 struct RowLook {
     Rgb fill{255, 255, 255};
     Rgb textColor{0, 0, 0};
+    Rgb ruleColor{0, 0, 0}; // the rules of a ruled row keep the pen's colour, not the text's
     // A table row draws cells[c] in column c, clipped to it; `ruled` adds a rule at the top
     // and the bottom of the cells. A text row draws cells[0] from the left edge of column
     // `textColumn` plus `textIndent` pixels, unclipped, across the following columns.

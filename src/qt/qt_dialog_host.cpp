@@ -78,8 +78,14 @@ public:
     }
     QVariant data(const QModelIndex&, int) const override { return {}; }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < titles_.size())
+        if (orientation != Qt::Horizontal || section >= titles_.size())
+            return {};
+        if (role == Qt::DisplayRole)
             return titles_[section];
+        // As the cells: the first title left, the others right.
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(
+                Qt::Alignment((section == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
         return {};
     }
 
@@ -130,6 +136,7 @@ public:
                 painter->restore();
             }
             if (look.ruled && cells > 0) {
+                painter->setPen(qtColor(look.ruleColor));
                 painter->drawLine(left, row.top(), right, row.top());
                 painter->drawLine(left, row.bottom(), right, row.bottom());
             }

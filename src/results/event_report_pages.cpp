@@ -99,6 +99,10 @@ int generateEventPages(Session& session, bool outgoing, PageTarget target) {
     ReportPageWriter pages(session, target, 4, "Dooooone\n");
     if (!pages.begin(header(0, std::min(count, setSize))))
         return 0;
+    if (count == 0 && target == PageTarget::Print) {
+        pages.row(std::string(kNothingToReport) + "\n");
+        return pages.finish();
+    }
     for (int first = 0; first == 0 || first < count; first += setSize) {
         const int end = std::min(count, first + setSize);
         if (first > 0 && !pages.nextSet(header(first, end)))

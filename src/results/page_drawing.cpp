@@ -285,10 +285,15 @@ void drawReportBody(const Session& session, Canvas& canvas, const PrintDocument&
                      : kind == kAccountsInOutReport ? kColumnsAgeCentred
                                                     : kColumnsCentred;
 
+    // The caption stands over the columns the page has, not over all the report could have.
     const std::string_view caption = reportColumnCaption(kind);
-    if (!caption.empty()) {
+    const int present =
+        std::min(lines.empty() ? 1 : fieldCount(lines.front()), static_cast<int>(cells.size()));
+    if (!caption.empty() && present > 1) {
         canvas.setFont(layout.bold);
-        canvas.textOut({(cells[1].left + cells.back().right) / 2, y}, caption, TextAlign::Center);
+        canvas.textOut(
+            {(cells[1].left + cells[static_cast<std::size_t>(present - 1)].right) / 2, y}, caption,
+            TextAlign::Center);
         canvas.setFont(layout.text);
         y += lh;
     }
@@ -304,13 +309,20 @@ void drawReportBody(const Session& session, Canvas& canvas, const PrintDocument&
             y += lh;
             continue;
         }
-        canvas.setFont(i == 0 ? layout.bold : layout.text);
+        if (line == kNothingToReport) {
+            canvas.drawText({cells.front().left, y, cells.back().right, y + lh}, line,
+                            kTextCenter | kTextSingleLine | kTextNoClip);
+            y += lh;
+            continue;
+        }
+        const bool head = i == 0;
+        canvas.setFont(head ? layout.bold : layout.text);
         const Cells row = atLine(cells, y, lh);
-        const int height = drawColumns(canvas, row, line, mode, true);
+        const int height = drawColumns(canvas, row, line, mode, true, head);
         const bool everyOther = i % 2 == 0; // the 1st, 3rd, ... body line
         if (everyOther && (kind >= kSelectedAgeIncoming || isNumberRow(line)))
             band(session, document, canvas, layout, {ruleLeft, y, ruleRight, y + height});
-        drawColumns(canvas, row, line, mode);
+        drawColumns(canvas, row, line, mode, false, head);
         y += height;
     }
     canvas.setFont(layout.text);
@@ -372,8 +384,30 @@ PageHead pageHead(const Session& session, const PrintDocument& document) {
     return head;
 }
 
+std::string shortenLongWords(Canvas& canvas, std::string_view text, int width) {
+    static constexpr std::string_view kEllipsis = "...";
+    std::string out;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string word(text.substr(at, end - at));
+        if (canvas.textExtent(word).width > width) {
+            while (!word.empty() && canvas.textExtent(word + std::string(kEllipsis)).width > width)
+                word.pop_back();
+            word += kEllipsis;
+        }
+        out += word;
+        if (end < text.size())
+            out += ' ';
+        at = end + 1;
+    }
+    return out;
+}
+
 int drawColumns(Canvas& canvas, std::span<const Rect> cells, std::string_view line, int mode,
-                bool measure) {
+                bool measure, bool shortenWords) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.remove_suffix(1);
     const bool numberRow = isNumberRow(line);
@@ -404,8 +438,10 @@ int drawColumns(Canvas& canvas, std::span<const Rect> cells, std::string_view li
             format |= kTextWordBreak;
         if (measure)
             format |= kTextCalcRect;
-        tallest = std::max(
-            tallest, canvas.drawText(cell, cleanNameText(line.substr(start, end - start)), format));
+        std::string text = cleanNameText(line.substr(start, end - start));
+        if (shortenWords)
+            text = shortenLongWords(canvas, text, cell.width());
+        tallest = std::max(tallest, canvas.drawText(cell, text, format));
         ++column;
         start = end + 1;
     }

@@ -65,9 +65,14 @@ enum ColumnMode {
 // A line is a number row when one of its first four characters is a digit 1-9: its cells are
 // right-aligned, but for the first one in modes 1 (left) and 2 (centred). Other lines wrap
 // their words: centred in mode 0, the first cell left and the rest right in mode 1, all right
-// in modes 2 and 4. With `measure` nothing is drawn.
+// in modes 2 and 4. With `measure` nothing is drawn. With `shortenWords` a word wider than
+// its cell is cut to it and ends in "..." (a report's column titles).
 int drawColumns(Canvas& canvas, std::span<const Rect> cells, std::string_view line, int mode,
-                bool measure = false);
+                bool measure = false, bool shortenWords = false);
+
+// The words of `text` that are wider than `width` on the canvas's font, cut to fit it with
+// "..." at their end.
+std::string shortenLongWords(Canvas& canvas, std::string_view text, int width);
 
 // Draws page `page` of the document; false when its page file cannot be read.
 bool drawDocumentPage(const Session& session, Canvas& canvas, const PrintDocument& document,

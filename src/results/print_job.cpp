@@ -16,6 +16,11 @@ constexpr int kMaxCopies = 999;
 
 enum class PageResult { Printed, Failed, Aborted };
 
+std::string trimmedTitle(std::string title) {
+    const std::size_t first = title.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : title.substr(first);
+}
+
 PageResult printPage(Session& session, Printer& printer, const PrintDocument& document, int page) {
     if (!printer.startPage()) {
         showError(session.ui, "Cannot print page!", "Print Error");
@@ -64,7 +69,12 @@ bool printDocument(Session& session, Printer& printer, const PrintDocument& docu
     const int to = std::clamp(request.toPage, from, document.lastPage);
 
     printer.setOrientation(stored.orientation);
-    if (!printer.startDocument("Printing Schedule")) {
+    // A report's file or spooler job is named for the report.
+    const std::string name =
+        document.reportKind == kScheduleDocument
+            ? std::string("Printing Schedule")
+            : trimmedTitle(reportPrintTitle(document.reportKind, document.selectedAge));
+    if (!printer.startDocument(name)) {
         showError(session.ui, "Cannot print page!", "Print Error");
         session.printBusy = false;
         return false;

@@ -15,6 +15,10 @@ enum class PageTarget { Screen, Print };
 inline constexpr int kPrintLinesPerPage = 56;
 inline constexpr int kScreenLinesPerPage = 3000;
 
+// The one line a printed report without a column of values carries instead of rows of bare
+// ages (no accounts, no named groups, no events).
+inline constexpr std::string_view kNothingToReport = "There is nothing to report.";
+
 // "spage1" for the first screen page; every other page, screen or print, is "rpage%d".
 std::string reportPageName(PageTarget target, int page);
 // Readers of page files stop at a line holding either terminator.

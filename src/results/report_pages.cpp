@@ -107,6 +107,10 @@ int generateAccountPages(Session& session, const RunResults& results, int accoun
     ReportPageWriter pages(session, target, 6, "Dooooone");
     if (!pages.begin(namesHeader(results, 0, std::min(count, setSize))))
         return 0;
+    if (count == 0 && target == PageTarget::Print) {
+        pages.row(std::string(kNothingToReport) + "\n");
+        return pages.finish();
+    }
     for (int first = 0; first == 0 || first < count; first += setSize) {
         const int end = std::min(count, first + setSize);
         if (first > 0 && !pages.nextSet(namesHeader(results, first, end)))
@@ -139,6 +143,10 @@ int generateGroupPages(Session& session, const RunResults& results, PageTarget t
     ReportPageWriter pages(session, target, 7, "Dooooone");
     if (!pages.begin(header + "\n"))
         return 0;
+    if ((count == 0 || shown.empty()) && target == PageTarget::Print) {
+        pages.row(std::string(kNothingToReport) + "\n");
+        return pages.finish();
+    }
     for (int row = 0; row < listedRows(results); ++row) {
         const auto& balances = results.accountBalances[static_cast<std::size_t>(row)];
         std::string line =

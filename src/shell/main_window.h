@@ -116,6 +116,10 @@ struct FolderState {
     GraphState graph; // the graph folders' styles and zoom
     std::vector<std::string> tabs;
     int reportCommand = 0; // the report command handed to the report dialog
+    // Where the schedule list goes after each run (0 bottom, 1 top, 2 the age GoToAge), and
+    // the age last chosen by "Go To", the age spin or a double click.
+    int ScheduleScrollMode = 0;
+    int GoToAge = 0;
     StartGeometry geometry;
 };
 

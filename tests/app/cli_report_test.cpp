@@ -186,6 +186,56 @@ TEST_F(CliReport, PrintsAReportToAPdf) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
+TEST_F(CliReport, TheSelectedAgeDetailListsAndPrints) {
+    const CliRun list = runCli("--today 2026-12-12 report accounts-io sample.ret");
+    ASSERT_EQ(list.exitCode, 0) << readText("stderr.txt");
+    // The 55.0-I row's total is the detail's total.
+    const std::vector<std::string> row = cellsOf(linesOf(list.out)[1]);
+    ASSERT_EQ(row[0], "55.0-I");
+
+    const CliRun run = runCli("--today 2026-12-12 report accounts-io sample.ret --selected-age 55.0-I");
+    ASSERT_EQ(run.exitCode, 0) << readText("stderr.txt");
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(cellsOf(lines[0]), (std::vector<std::string>{"Accounts", "Incoming"}));
+    int totals = 0;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> cells = cellsOf(line);
+        if (!cells.empty() && cells[0] == "Total") {
+            ++totals; // by account kind, then by Group
+            EXPECT_NEAR(std::atof(cells[1].c_str()), std::atof(row.back().c_str()), 0.01);
+        }
+    }
+    EXPECT_EQ(totals, 2);
+
+    const CliRun pdf = runCli(
+        "--today 2026-12-12 report accounts-io sample.ret --selected-age 55-O --pdf detail.pdf");
+    ASSERT_EQ(pdf.exitCode, 0) << readText("stderr.txt");
+    EXPECT_EQ(pdfPages("detail.pdf"), 3); // the title page and the two detail pages
+    EXPECT_NE(pdfText("detail.pdf").find("Accounts Outgoing Report -- Age 55"), std::string::npos);
+
+    for (const char* wrong : {"report accounts-io sample.ret --selected-age 55",
+                              "report accounts-io sample.ret --selected-age x-I",
+                              "report networth sample.ret --selected-age 55.0-I"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_EQ(runCli(wrong).exitCode, 2);
+    }
+}
+
+TEST_F(CliReport, APrintedReportIsTitledForItself) {
+    const CliRun run = runCli("--today 2026-12-12 report groups sample.ret --pdf groups.pdf");
+    ASSERT_EQ(run.exitCode, 0) << readText("stderr.txt");
+    ASSERT_EQ(std::system("pdfinfo groups.pdf > info.txt"), 0);
+    EXPECT_NE(readText("info.txt").find("Title:           Group Report"), std::string::npos)
+        << readText("info.txt");
+}
+
+TEST_F(CliReport, ColumnRulesAreAReportOptionOnly) {
+    EXPECT_EQ(runCli("print sample.ret --columns -o out.pdf").exitCode, 2);
+    const CliRun run = runCli("--today 2026-12-12 report networth sample.ret --columns --pdf out.pdf");
+    EXPECT_EQ(run.exitCode, 0) << readText("stderr.txt");
+}
+
 TEST_F(CliReport, UnknownReportsAndMissingScenariosFail) {
     EXPECT_EQ(runCli("report pie sample.ret").exitCode, 2);
     const CliRun missing = runCli("report networth missing.ret");

@@ -373,6 +373,7 @@ public:
         if (selected)
             look.fill = Rgb{0, 0, 128};
         look.textColor = row == 1 ? Rgb{255, 0, 0} : Rgb{0, 0, 0};
+        look.ruleColor = Rgb{0, 128, 0};
         look.cellCount = 2;
         look.cells[0] = {"WWWWWWWW", CellAlign::Left};
         look.cells[1] = {text_, CellAlign::Right};
@@ -430,8 +431,8 @@ TEST(QtRowList, PaintsTheFillAndTextColourTheCoreDescribes) {
     };
     EXPECT_GT(countRed(banded), 10);
     EXPECT_EQ(countRed(plain), 0);
-    // The ruled row has its rule at the top, in the text colour.
-    EXPECT_EQ(image.pixelColor(banded.left() + 140, banded.top()), QColor(255, 0, 0));
+    // The ruled row has its rule at the top, in the rule colour rather than the text's.
+    EXPECT_EQ(image.pixelColor(banded.left() + 140, banded.top()), QColor(0, 128, 0));
 }
 
 TEST(QtRowList, AsksOnlyForTheRowsItPaintsAndSelectsByRow) {

@@ -8,6 +8,7 @@
 #include "common/text_format.h"
 #include "platform/recording_canvas.h"
 #include "results/page_drawing.h"
+#include "results/report_page_writer.h"
 #include "test_support.h"
 
 namespace velmora {
@@ -497,6 +498,110 @@ TEST(ReportPageDrawing, TheAccountReportNamesItsColumns) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->font.weight, 800);
     EXPECT_EQ(canvas.findText("Age")->rect.top, caption->points[0].y + 45);
+}
+
+TEST(ReportPageDrawing, TheCaptionStandsOverTheColumnsThePageHas) {
+    struct Case {
+        int kind;
+        const char* header;
+        const char* caption;
+        int columns; // beside the age
+    };
+    const Case cases[] = {
+        {kAccountReport, " Age\tSavings\t\n", " Accounts", 1},
+        {kAccountReport, " Age\tA\tB\tC\t\n", " Accounts", 3},
+        {kAccountReport, " Age\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t\n", " Accounts", 10},
+        {kGroupReport, " Age\tCash\tStocks\t\n", " Groups", 2},
+    };
+    const int first = 610 + 8 * 66;
+    const int width = (4190 - 8 * 66) / 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        TempDir dir;
+        TestSession t;
+        writeText("rpage1", std::string(c.header) + "---------------------------\n\nDooooone");
+        PrintDocument document;
+        document.reportKind = c.kind;
+        document.lastPage = 1;
+        RecordingCanvas canvas;
+        ASSERT_TRUE(drawDocumentPage(t.session, canvas, document, letterLayout(t.session), 1));
+        const CanvasOp* caption = canvas.findText(c.caption);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->points[0].x, (first + first + c.columns * width) / 2);
+    }
+    // A page of ages alone has no caption.
+    TempDir dir;
+    TestSession t;
+    writeText("rpage1", " Age\t\n---------------------------\n\nDooooone");
+    PrintDocument document;
+    document.reportKind = kAccountReport;
+    document.lastPage = 1;
+    RecordingCanvas canvas;
+    ASSERT_TRUE(drawDocumentPage(t.session, canvas, document, letterLayout(t.session), 1));
+    EXPECT_EQ(canvas.findText(" Accounts"), nullptr);
+}
+
+TEST(ReportPageDrawing, ALongOneWordNameIsShortenedToItsColumnInTheHeadOnly) {
+    TempDir dir;
+    TestSession t;
+    const std::string name = "InternationalDiversifiedEquityFund";
+    writeText("rpage1", " Age\t" + name + "\tCash\t\n---------------------------\n\n" +
+                            " 60.0\t" + name + "\t1.00\t\nDooooone");
+    PrintDocument document;
+    document.reportKind = kAccountReport;
+    document.lastPage = 1;
+    RecordingCanvas canvas;
+    ASSERT_TRUE(drawDocumentPage(t.session, canvas, document, letterLayout(t.session), 1));
+    const int width = (4190 - 8 * 66) / 10;
+    const CanvasOp* cash = canvas.findText("Cash");
+    ASSERT_NE(cash, nullptr);
+    const CanvasOp* head = nullptr;
+    for (const CanvasOp* op : canvas.of(CanvasOp::Kind::DrawText)) {
+        if (op->rect.top == cash->rect.top && op->text.ends_with("..."))
+            head = op;
+    }
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(name.starts_with(head->text.substr(0, head->text.size() - 3)));
+    EXPECT_LE(static_cast<int>(head->text.size()) * head->font.width, width);
+    EXPECT_GT(static_cast<int>(head->text.size() + 1) * head->font.width, width);
+    // The data keep the whole name.
+    EXPECT_NE(canvas.findText(name), nullptr);
+}
+
+TEST(ShortenLongWords, CutsOnlyTheWordsThatDoNotFit) {
+    RecordingCanvas canvas;
+    canvas.setFont({"Courier", 10, 10, 400}); // ten units a character
+    struct Case {
+        const char* text;
+        int width;
+        const char* shortened;
+    };
+    const Case cases[] = {{"Savings", 70, "Savings"},
+                          {"Savings", 60, "Sav..."},
+                          {"Big Brokerage", 60, "Big Bro..."},
+                          {"", 60, ""},
+                          {"Savings", 20, "..."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(shortenLongWords(canvas, c.text, c.width), c.shortened);
+    }
+}
+
+TEST(ReportPageDrawing, NothingToReportRunsAcrossTheTable) {
+    TempDir dir;
+    TestSession t;
+    writeText("rpage1", " Age\t\n---------------------------\n\n" +
+                            std::string(kNothingToReport) + "\nDooooone");
+    PrintDocument document;
+    document.reportKind = kAccountReport;
+    document.lastPage = 1;
+    RecordingCanvas canvas;
+    ASSERT_TRUE(drawDocumentPage(t.session, canvas, document, letterLayout(t.session), 1));
+    const CanvasOp* line = canvas.findText(kNothingToReport);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(alignment(*line), unsigned{kTextCenter});
+    EXPECT_EQ(line->rect.left, 610);
+    EXPECT_GT(line->rect.width(), static_cast<int>(kNothingToReport.size()) * 66);
 }
 
 } // namespace

@@ -225,6 +225,33 @@ TEST(PrintReport, PrintsTheReportPagesUnderItsTitle) {
     EXPECT_NE(printer.pages[1].findText("1.00"), nullptr);
 }
 
+TEST(PrintReport, TheDocumentIsNamedForTheReport) {
+    struct Case {
+        int kind;
+        int age;
+        const char* name;
+    };
+    const Case cases[] = {{kNetWorthReport, 0, "Net Worth Report"},
+                          {kGroupReport, 0, "Group Report"},
+                          {kSelectedAgeOutgoing, 65, "Accounts Outgoing Report -- Age 65"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        TestSession t;
+        writeText("rpage1", " Age\tNet Worth\t\n---------------------------\n\nDooooone");
+        RecordingPrinter printer;
+        ASSERT_TRUE(printReport(t.session, printer, 1, c.kind, c.age));
+        EXPECT_EQ(printer.calls[1], std::string("startDocument ") + c.name);
+    }
+    // The schedule keeps its name.
+    TempDir dir;
+    TestSession t;
+    writeText("page1", "          Financial Scenario:\nDooooone\n");
+    RecordingPrinter printer;
+    ASSERT_TRUE(printSchedule(t.session, printer, 1));
+    EXPECT_EQ(printer.calls[1], "startDocument Printing Schedule");
+}
+
 TEST(PageSetup, StoresTheMarginsAndTheOrientationOfThePaper) {
     TestSession t;
     RecordingPrinter printer;

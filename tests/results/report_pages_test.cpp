@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -402,6 +403,45 @@ TEST(SelectedAge, DetailPagesByAccountKindAndByGroup) {
                                   "\tSub Total -- Retirement Savings Accounts\t        70.00\n"
                                   "\tTotal\t        70.00\n"
                                   "Dooone\n");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// With nothing to put in columns a printed report says so instead of listing bare ages; the
+// screen keeps its rows.
+TEST(EmptyReports, PrintTheHeadAndOneLineSayingThereIsNothingToReport) {
+    TempDir dir;
+    TestSession t;
+    writeText("bigfile.tmp", " 60.0\tSalary\t2\t0.00\n 61.0\tRent\t6\t-5.00\n");
+    GroupTable& groups = t.session.scenario.groups;
+    setBufferText(groups.groupNames[0], "Cash");
+    const RunResults results = accountRows(0, 5);
+    struct Case {
+        const char* name;
+        std::function<int(PageTarget)> generate;
+    };
+    const Case cases[] = {
+        {"accounts", [&](PageTarget p) { return generateAccountPages(t.session, results, 0, p); }},
+        {"groups", [&](PageTarget p) { return generateGroupPages(t.session, results, p); }},
+        {"incoming events", [&](PageTarget p) { return generateEventPages(t.session, false, p); }},
+        {"outgoing events", [&](PageTarget p) { return generateEventPages(t.session, true, p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.generate(PageTarget::Print), 1);
+        const std::vector<std::string> lines = linesOf(readText("rpage1"));
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_TRUE(lines[0].starts_with(" Age\t") || lines[0].starts_with("Age\t"));
+        EXPECT_EQ(lines[1], "---------------------------");
+        EXPECT_EQ(lines[3], kNothingToReport);
+        EXPECT_TRUE(lines[4].starts_with("Dooooone"));
+        ASSERT_EQ(c.generate(PageTarget::Screen), 1);
+        EXPECT_EQ(readText("spage1").find(kNothingToReport), std::string::npos);
+    }
 }
 
 } // namespace

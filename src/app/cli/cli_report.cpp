@@ -2,9 +2,11 @@
 // the report or the results schedule printed to a PDF file.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +21,8 @@
 #include "platform/recording_canvas.h"
 #include "qt/pdf_printer.h"
 #include "results/print_job.h"
+#include "results/report_page_writer.h"
+#include "results/report_pages.h"
 #include "results/report_view.h"
 
 namespace velmora::cli {
@@ -58,13 +62,15 @@ void addSwitch(CLI::App* command, const std::string& name, Switch& value, const 
     on->excludes(off);
 }
 
-void addLookOptions(CLI::App* command, LookOptions& look) {
+// Column rules belong to the reports only: the printed schedule has none to offer.
+void addLookOptions(CLI::App* command, LookOptions& look, bool columns) {
     addSwitch(command, "banding", look.banding,
               "Fill every other row with the band colour (default: as the scenario says)");
     addSwitch(command, "boxing", look.boxing,
               "Draw boxes around the rows (default: as the scenario says)");
-    addSwitch(command, "columns", look.columns,
-              "Rule the report's columns (default: as the scenario says)");
+    if (columns)
+        addSwitch(command, "columns", look.columns,
+                  "Rule the report's columns (default: as the scenario says)");
 }
 
 void applyLook(Session& session, const LookOptions& look) {
@@ -80,20 +86,9 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The report dialog's list as a text table: the first column left-aligned, the others
-// right-aligned, two blanks apart.
-void printTable(const ReportView& view) {
-    std::vector<std::vector<std::string>> table;
-    std::vector<std::string> titles;
-    for (const ReportColumn& column : view.columns)
-        titles.push_back(column.title);
-    table.push_back(titles);
-    for (const std::vector<std::string>& row : view.rows) {
-        std::vector<std::string> cells;
-        for (const std::string& field : row)
-            cells.push_back(trimmed(field));
-        table.push_back(cells);
-    }
+// Rows of cells as a text table: the first column left-aligned, the others right-aligned,
+// two blanks apart.
+void printTable(const std::vector<std::vector<std::string>>& table) {
     std::vector<std::size_t> widths;
     for (const auto& row : table) {
         if (widths.size() < row.size())
@@ -114,12 +109,84 @@ void printTable(const ReportView& view) {
     }
 }
 
+// The report dialog's list.
+void printTable(const ReportView& view) {
+    std::vector<std::vector<std::string>> table;
+    std::vector<std::string> titles;
+    for (const ReportColumn& column : view.columns)
+        titles.push_back(column.title);
+    table.push_back(titles);
+    for (const std::vector<std::string>& row : view.rows) {
+        std::vector<std::string> cells;
+        for (const std::string& field : row)
+            cells.push_back(trimmed(field));
+        table.push_back(cells);
+    }
+    printTable(table);
+}
+
+// The selected-age detail's two print pages, by account kind and by Group, each as a table
+// after an empty line.
+bool printDetailPages(int pages) {
+    for (int page = 1; page <= pages; ++page) {
+        std::ifstream in(strprintf("rpage%d", page));
+        if (!in)
+            return false;
+        std::vector<std::vector<std::string>> table;
+        for (std::string line; std::getline(in, line) && !isPageTerminator(line);) {
+            if (line.starts_with("-----"))
+                continue;
+            std::vector<std::string> cells;
+            std::size_t start = 0;
+            for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
+                 start = tab + 1)
+                cells.push_back(trimmed(line.substr(start, tab - start)));
+            cells.push_back(trimmed(line.substr(start)));
+            table.push_back(cells);
+        }
+        if (page > 1)
+            std::printf("\n");
+        printTable(table);
+    }
+    return true;
+}
+
+// "65-I", "65.0-O": an age of the Accounts/Incoming/Outgoing report and its direction.
+bool isSelectedAgeText(const std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        ++at;
+    if (at == 0 || at > 3)
+        return false;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+            ++at;
+    }
+    return text.size() == at + 2 && text[at] == '-' && (text[at + 1] == 'I' || text[at + 1] == 'O');
+}
+
 struct ReportOptions {
     std::string kind;
     std::string in;
     std::string pdf;
+    std::string selectedAge;
     LookOptions look;
 };
+
+int selectedAgeCommand(Session& session, const ReportOptions& options) {
+    if (options.pdf.empty()) {
+        const int pages = generateSelectedAgePages(session, selectedAgeOf(options.selectedAge));
+        if (pages < 1 || !printDetailPages(pages))
+            return fail("the detail of age " + options.selectedAge + " has no pages");
+        return kExitOk;
+    }
+    const std::unique_ptr<QGuiApplication> qt = startQt();
+    qt::QtPdfPrinter printer(options.pdf);
+    if (!printSelectedAge(session, printer, options.selectedAge))
+        return fail("cannot print the detail of age " + options.selectedAge + " to " + options.pdf);
+    return kExitOk;
+}
 
 int reportCommand(CliContext& context, const ReportOptions& options) {
     if (!loadScenario(context, options.in))
@@ -131,6 +198,8 @@ int reportCommand(CliContext& context, const ReportOptions& options) {
     applyLook(session, options.look);
     if (!prepareReport(session, session.results, reportCommands().at(options.kind)))
         return fail("the report has no pages");
+    if (!options.selectedAge.empty())
+        return selectedAgeCommand(session, options);
     if (options.pdf.empty()) {
         RecordingCanvas measure;
         ReportView view;
@@ -183,8 +252,25 @@ void addReportCommands(CLI::App& app, CliContext& context) {
         ->check(CLI::IsMember(kinds));
     reportApp->add_option("scenario", report->in, "The scenario file (.ret)")->required();
     reportApp->add_option("--pdf", report->pdf, "Print the report to FILE")->option_text("FILE");
-    addLookOptions(reportApp, report->look);
-    context.onRun(reportApp, [&context, report] { return reportCommand(context, *report); });
+    reportApp
+        ->add_option("--selected-age", report->selectedAge,
+                     "accounts-io: the detail of one age, by account kind and by Group, as "
+                     "Print Selected Age does; AGE as the report lists it (65.0-I incoming, "
+                     "65.0-O outgoing)")
+        ->option_text("AGE")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return isSelectedAgeText(text) ? std::string() : "AGE must be like 65.0-I or 65-O";
+            },
+            "AGE", "selected age"));
+    addLookOptions(reportApp, report->look, true);
+    context.onRun(reportApp, [&context, report] {
+        if (!report->selectedAge.empty() && report->kind != "accounts-io") {
+            fail("--selected-age belongs to the accounts-io report");
+            return kExitUsage;
+        }
+        return reportCommand(context, *report);
+    });
 
     auto print = std::make_shared<PrintOptions>();
     CLI::App* printApp =
@@ -193,7 +279,7 @@ void addReportCommands(CLI::App& app, CliContext& context) {
     printApp->add_option("-o,--output", print->out, "The PDF file to write")->required();
     printApp->add_flag("--detailed", print->detailed, "Show detailed results");
     printApp->add_flag("--accounts", print->accounts, "Show accounts");
-    addLookOptions(printApp, print->look);
+    addLookOptions(printApp, print->look, false);
     context.onRun(printApp, [&context, print] { return printCommand(context, *print); });
 }
 
