@@ -46,6 +46,7 @@ public:
     void drawChart(Canvas&, const ChartSpec&) override {}
     Printer& printer() override { return printer_; }
     void requestClose() override {}
+    void showRandomOverlay() override {}
 
 private:
     qt::QtPrinter printer_;

@@ -62,6 +62,7 @@ public:
     void drawChart(Canvas&, const ChartSpec&) override {}
     Printer& printer() override { return qtPrinter; }
     void requestClose() override {}
+    void showRandomOverlay() override {}
 };
 
 // The page size a 760 x 500 window gives its folders.
