@@ -102,7 +102,34 @@ void MainWindow::command(int id) {
     dispatchCommand(*this, id);
 }
 
-void startUp(MainWindow& window, std::string_view commandLine, int dpi) {
+void MainWindow::goToFolder(int folder) {
+    selectFolder(*this, folder, FolderRequest::Program);
+    view.refresh();
+}
+
+namespace {
+
+// A scenario named on the command line: opened as a recent file is, the one held before
+// going to the recent list.
+void openStartScenario(Session& session, const std::string& path) {
+    const std::string oldPath = session.scenarioPath;
+    session.scenarioPath = path;
+    if (openScenarioFile(session, false)) {
+        session.scenarioModified = false;
+        if (oldPath != path)
+            addRecentFile(session, oldPath);
+        sortEventsByAge(session);
+    } else {
+        session.scenarioPath = oldPath;
+    }
+    session.resultsStale = true;
+    runInWindow(session);
+}
+
+} // namespace
+
+void startUp(MainWindow& window, std::string_view commandLine, int dpi,
+             const std::string& startScenario) {
     Session& session = window.session;
     newScenario(session.scenario);
     session.recentFiles = {};
@@ -130,6 +157,8 @@ void startUp(MainWindow& window, std::string_view commandLine, int dpi) {
         setScenarioTitle(session, kFailedLoadName);
         session.scenarioMenusEnabled = false;
     }
+    if (!startScenario.empty())
+        openStartScenario(session, startScenario);
     rebuildFolderTabs(window);
     selectFolder(window, kSummaryFolder);
     window.view.refresh();

@@ -1,0 +1,36 @@
+#pragma once
+// The Scenario folder's page: the event_list dialog page shown inside the main window, its
+// list painted as the core describes each row, laid out as the folder layout says.
+
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "shell/main_window.h"
+#include "shell/event_list_page.h"
+#include "qt/qt_dialog_host.h"
+
+class QListWidget;
+
+namespace velmora::qt {
+
+class ScenarioPage final : public QWidget {
+public:
+    ScenarioPage(Session& session, QWidget* parent);
+    ~ScenarioPage() override;
+
+    void layoutPage(const FrameLayout& frame);
+    QtDialogHost& host() { return *host_; }
+    QListWidget& list();
+
+private:
+    class RowDelegate;
+
+    Session& session_;
+    std::unique_ptr<EventListPage> proc_;
+    std::unique_ptr<QtDialogHost> host_;
+    std::vector<int> columnWidths_;
+};
+
+} // namespace velmora::qt
