@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculators/trade_off.h"
+#include "common/file_io.h"
 #include "common/line_sink.h"
 #include "common/text_format.h"
 #include "engine/run.h"
@@ -112,6 +113,9 @@ namespace {
 // A scenario named on the command line: opened as a recent file is, the one held before
 // going to the recent list.
 void openStartScenario(Session& session, const std::string& path) {
+    // A name that is not there leaves the scenario loaded before as it is.
+    if (!fileExists(path))
+        return;
     const std::string oldPath = session.scenarioPath;
     session.scenarioPath = path;
     if (openScenarioFile(session, false)) {
