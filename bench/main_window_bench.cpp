@@ -98,7 +98,7 @@ void BM_ReopenScenario(benchmark::State& state) {
         w.window.repaint();
         QApplication::processEvents();
     }
-    state.counters["tabs"] = w.window.logic().state.tabs.size();
+    state.counters["tabs"] = static_cast<double>(w.window.logic().state.tabs.size());
 }
 BENCHMARK(BM_ReopenScenario)->Unit(benchmark::kMillisecond);
 

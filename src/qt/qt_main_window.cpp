@@ -74,7 +74,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const int side = std::max(0, std::min(width(), height()) - 20);
         const QRect square((width() - side) / 2, (height() - side) / 2, side, side);
-        const int text = std::max(12, std::min(side / 12, width() / 24));
+        const int text = std::max(12, std::min(side / 18, width() / 28));
         const QRect picture = square.adjusted(side / 8, side / 16, -side / 8, -side / 8 - text);
         const int pictureSide = std::min(picture.width(), picture.height());
         QSvgRenderer icon(applicationIconSvg());
