@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 #include "desktop/dialog_catalog.h"
 #include "desktop/folder_snapshots.h"
@@ -89,7 +90,9 @@ int runMainWindow(int argc, char** argv, const std::string& commandLine,
     window.start(commandLine, scenario);
     window.onClosed = [] { QApplication::quit(); };
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    ui.closeModelessWindows();
+    return status;
 }
 
 } // namespace
