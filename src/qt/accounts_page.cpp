@@ -205,6 +205,29 @@ void AccountsPage::refreshList() {
     sortBox_->setChecked(session_.accountList.sortByWithdrawalOrder);
     countField_->setText(fromRecordText(accountCountText(session_.scenario.accounts)));
     totalField_->setText(fromRecordText(accountTotalText(session_.scenario.accounts)));
+    fitColumnsAndFields();
+}
+
+// The faces here are wider than the classic list font: a column or field is widened to its
+// longest text, so that no number loses its sign or its first digits.
+void AccountsPage::fitColumnsAndFields() {
+    const QFontMetrics metrics(list_->font());
+    const auto& columns = model_->columns();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        int width = columns[c].width;
+        for (int row = 0; row < model_->rowCount(); ++row)
+            width = std::max(width, metrics.horizontalAdvance(
+                                        model_->index(row, static_cast<int>(c)).data().toString()) +
+                                        8);
+        list_->header()->resizeSection(static_cast<int>(c), width);
+    }
+    for (QLabel* field : {countField_, totalField_}) {
+        const int width = std::max(fieldWidth_, field->fontMetrics().horizontalAdvance(field->text()) +
+                                                    10);
+        field->setGeometry(fieldRight_ - width, field->y(), width, field->height());
+    }
+    for (auto [label, field] : {std::pair{countLabel_, countField_}, {totalLabel_, totalField_}})
+        label->move(std::min(label->x(), field->x() - 6 - label->width()), label->y());
 }
 
 // The account table changed in a dialog of this page: the list and the folder tabs follow.
@@ -256,24 +279,20 @@ void AccountsPage::layoutPage(const FrameLayout& frame) {
     model_->setColumns(accountListColumns(listWidth, model_->withId(), [&](std::string_view text) {
         return metrics.horizontalAdvance(fromRecordText(text)) + 8;
     }));
-    const auto& columns = model_->columns();
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        list_->header()->resizeSection(static_cast<int>(i), columns[i].width);
     for (QWidget* w : std::initializer_list<QWidget*>{note_, sortBox_, countLabel_, totalLabel_})
         w->adjustSize();
     note_->move(l.note.x, l.note.y);
     sortBox_->move(l.sortBox.x, l.sortBox.y);
-    // The labels keep clear of their fields in fonts wider than the classic one.
-    countLabel_->move(std::min(l.countLabel.x, l.countField.x - 6 - countLabel_->width()),
-                      l.countLabel.y);
-    totalLabel_->move(std::min(l.totalLabel.x, l.totalField.x - 6 - totalLabel_->width()),
-                      l.totalLabel.y);
-    const int fieldWidth = frame.contentWidth - 10 - l.countField.x;
+    countLabel_->move(l.countLabel.x, l.countLabel.y);
+    totalLabel_->move(l.totalLabel.x, l.totalLabel.y);
+    fieldRight_ = frame.contentWidth - 10;
+    fieldWidth_ = fieldRight_ - l.countField.x;
     const int fieldHeight = metrics.height() + 6;
-    countField_->setGeometry(l.countField.x, l.countField.y, fieldWidth, fieldHeight);
-    totalField_->setGeometry(l.totalField.x, l.totalField.y, fieldWidth, fieldHeight);
+    countField_->setGeometry(l.countField.x, l.countField.y, fieldWidth_, fieldHeight);
+    totalField_->setGeometry(l.totalField.x, l.totalField.y, fieldWidth_, fieldHeight);
     for (std::size_t k = 0; k < buttons_.size(); ++k)
         place(buttons_[k], l.buttons[k]);
+    fitColumnsAndFields();
 }
 
 } // namespace velmora::qt

@@ -41,6 +41,7 @@ private:
     int selectedRow() const;
     void onButton(Button which);
     void afterChange();
+    void fitColumnsAndFields();
 
     MainWindow& window_;
     Session& session_;
@@ -53,6 +54,9 @@ private:
     QLabel* totalLabel_ = nullptr;
     QLabel* totalField_ = nullptr;
     std::array<QPushButton*, 5> buttons_{};
+    int fieldRight_ = 0; // the count and total fields end here
+    int fieldWidth_ = 0; // ... and are at least this wide
+
 };
 
 } // namespace velmora::qt

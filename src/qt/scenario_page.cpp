@@ -1,5 +1,7 @@
 #include "qt/scenario_page.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -64,6 +66,9 @@ void ScenarioPage::layoutPage(const FrameLayout& frame) {
     host_->window().setGeometry(0, 0, frame.page.width(), frame.page.height());
     host_->setBounds(kEventDescriptionList, l.list);
     columnWidths_.assign(l.columnWidths.begin(), l.columnWidths.end());
+    // An age of three digits fits the age column in faces wider than the classic one.
+    columnWidths_[0] = std::max(columnWidths_[0],
+                                list().fontMetrics().horizontalAdvance(QStringLiteral("100.0")) + 6);
     for (QWidget* w : host_->widgets()) {
         if (auto* note = qobject_cast<QLabel*>(w)) {
             note->setWordWrap(false);
