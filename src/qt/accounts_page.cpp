@@ -70,8 +70,8 @@ public:
         if (role == Qt::DisplayRole)
             return fromRecordText(column.title);
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(
-                (column.titleRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            return QVariant::fromValue((column.titleRight ? Qt::AlignRight : Qt::AlignLeft) |
+                                       Qt::AlignVCenter);
         return {};
     }
 
@@ -200,8 +200,9 @@ void AccountsPage::refreshList() {
     const int kept = selectedRow();
     model_->reset();
     if (kept >= 0 && kept < model_->rowCount())
-        list_->selectionModel()->setCurrentIndex(
-            model_->index(kept, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list_->selectionModel()->setCurrentIndex(model_->index(kept, 0),
+                                                 QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
     sortBox_->setChecked(session_.accountList.sortByWithdrawalOrder);
     countField_->setText(fromRecordText(accountCountText(session_.scenario.accounts)));
     totalField_->setText(fromRecordText(accountTotalText(session_.scenario.accounts)));
@@ -222,8 +223,8 @@ void AccountsPage::fitColumnsAndFields() {
         list_->header()->resizeSection(static_cast<int>(c), width);
     }
     for (QLabel* field : {countField_, totalField_}) {
-        const int width = std::max(fieldWidth_, field->fontMetrics().horizontalAdvance(field->text()) +
-                                                    10);
+        const int width =
+            std::max(fieldWidth_, field->fontMetrics().horizontalAdvance(field->text()) + 10);
         field->setGeometry(fieldRight_ - width, field->y(), width, field->height());
     }
     for (auto [label, field] : {std::pair{countLabel_, countField_}, {totalLabel_, totalField_}})

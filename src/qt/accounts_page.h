@@ -56,7 +56,6 @@ private:
     std::array<QPushButton*, 5> buttons_{};
     int fieldRight_ = 0; // the count and total fields end here
     int fieldWidth_ = 0; // ... and are at least this wide
-
 };
 
 } // namespace velmora::qt

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -12,7 +13,6 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QToolBar>
-#include <QLayout>
 #include <QVBoxLayout>
 
 #include "qt/accounts_page.h"
@@ -256,8 +256,7 @@ void QtMainWindow::buildToolbar() {
             toolbar_->addSeparator();
             continue;
         }
-        QAction* action =
-            commandAction(fromRecordText(button.tooltip), button.command, toolbar_);
+        QAction* action = commandAction(fromRecordText(button.tooltip), button.command, toolbar_);
         action->setIcon(toolbarIcon(button.image));
         action->setToolTip(fromRecordText(button.tooltip));
         toolbar_->addAction(action);
@@ -296,11 +295,10 @@ QWidget* QtMainWindow::createFolderPage(FolderPage page, int folder) {
                                QStringLiteral("The schedule of the last run will be shown here."),
                                frame_);
     case FolderPage::Graph:
-        return placeholderPage(
-            fromRecordText(window_.state.chart.heading),
-            QStringLiteral("The graph of the %1 folder will be drawn here.")
-                .arg(tabBar_->label(folder)),
-            frame_);
+        return placeholderPage(fromRecordText(window_.state.chart.heading),
+                               QStringLiteral("The graph of the %1 folder will be drawn here.")
+                                   .arg(tabBar_->label(folder)),
+                               frame_);
     }
     return nullptr;
 }

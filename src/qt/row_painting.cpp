@@ -48,10 +48,10 @@ void paintRowLook(QPainter& painter, const QRect& row, const RowLook& look,
             painter.drawLine(left, row.bottom(), right, row.bottom());
         }
     } else if (cells > 0 && columnCount > 0) {
-        const int x = columns[static_cast<std::size_t>(
-                                  std::clamp(look.textColumn, 0, columnCount - 1))]
-                          .left +
-                      look.textIndent;
+        const int x =
+            columns[static_cast<std::size_t>(std::clamp(look.textColumn, 0, columnCount - 1))]
+                .left +
+            look.textIndent;
         painter.drawText(QRect(x + kPad, row.top(), row.right() - x, row.height()),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                          fromRecordText(look.cells[0].text));

@@ -67,8 +67,8 @@ void ScenarioPage::layoutPage(const FrameLayout& frame) {
     host_->setBounds(kEventDescriptionList, l.list);
     columnWidths_.assign(l.columnWidths.begin(), l.columnWidths.end());
     // An age of three digits fits the age column in faces wider than the classic one.
-    columnWidths_[0] = std::max(columnWidths_[0],
-                                list().fontMetrics().horizontalAdvance(QStringLiteral("100.0")) + 6);
+    columnWidths_[0] = std::max(
+        columnWidths_[0], list().fontMetrics().horizontalAdvance(QStringLiteral("100.0")) + 6);
     for (QWidget* w : host_->widgets()) {
         if (auto* note = qobject_cast<QLabel*>(w)) {
             note->setWordWrap(false);
@@ -76,8 +76,8 @@ void ScenarioPage::layoutPage(const FrameLayout& frame) {
             note->move(l.note.x, l.note.y);
         }
     }
-    const int buttons[] = {kEventAddButton, kEventEditButton, kEventCopyButton,
-                           kEventDeleteButton, kEventHelpButton};
+    const int buttons[] = {kEventAddButton, kEventEditButton, kEventCopyButton, kEventDeleteButton,
+                           kEventHelpButton};
     for (std::size_t i = 0; i < l.buttons.size(); ++i)
         host_->setBounds(buttons[i], l.buttons[i]);
     list().viewport()->update();

@@ -7,9 +7,9 @@
 
 #include <QWidget>
 
-#include "shell/main_window.h"
-#include "shell/event_list_page.h"
 #include "qt/qt_dialog_host.h"
+#include "shell/event_list_page.h"
+#include "shell/main_window.h"
 
 class QListWidget;
 

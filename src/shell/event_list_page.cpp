@@ -7,12 +7,12 @@
 #include "common/line_sink.h"
 #include "editing/dialog_layout.h"
 #include "editing/event_dialogs.h"
-#include "model/records.h"
-#include "model/scenario.h"
-#include "shell/event_commands.h"
 #include "model/event_table.h"
 #include "model/event_text.h"
+#include "model/records.h"
+#include "model/scenario.h"
 #include "session/session.h"
+#include "shell/event_commands.h"
 
 namespace velmora {
 
@@ -231,15 +231,13 @@ void deleteEventAtRow(Session& session, Controls& page, int row) {
     session.scenarioModified = true;
 }
 
-void describeEventListRow(std::string_view line, int row, bool selected, Rgb band,
-                          RowLook& look) {
+void describeEventListRow(std::string_view line, int row, bool selected, Rgb band, RowLook& look) {
     look = {};
     look.fill = selected ? kActiveCaptionColor : row % 2 == 1 ? band : Rgb{255, 255, 255};
     look.textColor = selected ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
     const std::string_view lead = line.substr(0, 3);
-    const bool headLine = std::any_of(lead.begin(), lead.end(), [](char c) {
-        return c >= '1' && c <= '9';
-    });
+    const bool headLine =
+        std::any_of(lead.begin(), lead.end(), [](char c) { return c >= '1' && c <= '9'; });
     if (!headLine) {
         look.textColumn = 1;
         look.textIndent = 1;

@@ -39,8 +39,8 @@ private:
 
 bool save(QWidget& window, const QString& folder, int index, const QString& label) {
     QApplication::processEvents();
-    const QString name =
-        QDir(folder).filePath(QString::fromStdString(folderSnapshotName(index, label.toStdString())));
+    const QString name = QDir(folder).filePath(
+        QString::fromStdString(folderSnapshotName(index, label.toStdString())));
     if (window.grab().toImage().save(name, "PNG")) {
         std::printf("%s\n", name.toLocal8Bit().constData());
         return true;

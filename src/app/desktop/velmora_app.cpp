@@ -66,8 +66,9 @@ bool enterDataFolder() {
 
 bool parseSize(const std::string& text, int& width, int& height) {
     char x = 0;
-    return std::sscanf(text.c_str(), "%d%c%d", &width, &x, &height) == 3 && (x == 'x' || x == 'X') &&
-           width >= 200 && height >= 150 && width <= 10000 && height <= 10000;
+    return std::sscanf(text.c_str(), "%d%c%d", &width, &x, &height) == 3 &&
+           (x == 'x' || x == 'X') && width >= 200 && height >= 150 && width <= 10000 &&
+           height <= 10000;
 }
 
 void useOffscreenPlatform() {
