@@ -165,6 +165,16 @@ TEST(QtMainWindow, StartsOnTheSampleAndShowsEveryFolderByItsTab) {
         for (QWidget* w : accounts->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(accounts->rect().contains(w->geometry()))
                 << w->metaObject()->className() << " at " << size.width();
+        // No cell loses its sign or a digit to a narrow column (the sample has a rate of -15).
+        QTreeView& list = accounts->list();
+        const QFontMetrics metrics(list.font());
+        for (int c = 0; c < list.model()->columnCount(); ++c) {
+            for (int r = 0; r < list.model()->rowCount(); ++r) {
+                const QString text = list.model()->index(r, c).data().toString().trimmed();
+                EXPECT_GE(list.header()->sectionSize(c), metrics.horizontalAdvance(text) + 6)
+                    << text.toStdString() << " at " << size.width();
+            }
+        }
     }
 
     p.clickTab(kScenarioFolder);
