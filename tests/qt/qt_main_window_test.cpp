@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/folder_snapshots.h"
 #include "editing/accounts_list.h"
 #include "editing/event_dialogs.h"
 #include "model/scenario.h"
@@ -369,6 +370,34 @@ TEST(QtMainWindow, CancelOnCloseKeepsTheProgramAndExitWritesTheStateFile) {
     Program next("");
     EXPECT_EQ(next.window.size(), QSize(720, 540));
     EXPECT_EQ(next.session.scenarioPath, "sample.ret");
+}
+
+TEST(FolderSnapshots, WritesEveryFolderWithoutTouchingTheWorkingFolder) {
+    struct Name {
+        int index;
+        const char* label;
+        const char* file;
+    };
+    for (const Name& n : {Name{0, "Velmora Software", "00-Velmora-Software.png"},
+                          Name{5, "Incoming/Outgoing", "05-Incoming-Outgoing.png"},
+                          Name{13, "Accounts 41-50", "13-Accounts-41-50.png"}})
+        EXPECT_EQ(desktop::folderSnapshotName(n.index, n.label), n.file);
+
+    TempDir dir;
+    writeSample();
+    EXPECT_EQ(desktop::writeFolderSnapshots({"shots", "sample.ret", 700, 500}), 0);
+    const std::vector<std::string> files = folderEntries("shots");
+    const std::vector<std::string> expected{
+        "00-Summary.png",  "00-Velmora-Software.png", "01-Accounts.png",          "02-Scenario.png",
+        "03-Results.png",  "04-Net-Worth.png",        "05-Incoming-Outgoing.png", "06-Incoming.png",
+        "07-Outgoing.png", "08-Groups.png",           "09-Accounts-1-8.png"};
+    EXPECT_EQ(files, expected);
+    const QImage image(QString::fromStdString("shots/02-Scenario.png"));
+    EXPECT_EQ(image.size(), QSize(700, 500));
+    // The run's and the program's own files stayed in the scratch folder.
+    EXPECT_EQ(folderEntries("."), (std::vector<std::string>{"sample.ret", "shots"}));
+
+    EXPECT_EQ(desktop::writeFolderSnapshots({"shots", "missing.ret"}), 1);
 }
 
 } // namespace
