@@ -91,9 +91,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         Session& session = model_.session();
-        const AccountListRow row =
-            accountListRow(session.scenario, index.row(),
-                           (option.state & QStyle::State_Selected) != 0, model_.withId());
+        const AccountListRow& row =
+            rowLook(index.row(), (option.state & QStyle::State_Selected) != 0);
         const QRect cell = option.rect;
         painter->save();
         Rgb fill{255, 255, 255};
@@ -124,8 +123,25 @@ public:
         return {1, QFontMetrics(option.font).height() + 3};
     }
 
+    // The list's rows changed.
+    void forget() { cachedRow_ = -1; }
+
 private:
+    // A row is painted cell by cell: its look is made once for all its cells.
+    const AccountListRow& rowLook(int position, bool selected) const {
+        if (position != cachedRow_ || selected != cachedSelected_) {
+            cached_ =
+                accountListRow(model_.session().scenario, position, selected, model_.withId());
+            cachedRow_ = position;
+            cachedSelected_ = selected;
+        }
+        return cached_;
+    }
+
     Model& model_;
+    mutable AccountListRow cached_;
+    mutable int cachedRow_ = -1;
+    mutable bool cachedSelected_ = false;
 };
 
 AccountsPage::AccountsPage(MainWindow& window, QWidget* parent)
@@ -134,7 +150,8 @@ AccountsPage::AccountsPage(MainWindow& window, QWidget* parent)
     model_->setParent(this);
     list_ = new QTreeView(this);
     list_->setModel(model_);
-    list_->setItemDelegate(new Delegate(*model_, list_));
+    delegate_ = new Delegate(*model_, list_);
+    list_->setItemDelegate(delegate_);
     list_->setRootIsDecorated(false);
     list_->setIndentation(0);
     list_->setUniformRowHeights(true);
@@ -198,6 +215,7 @@ int AccountsPage::selectedRow() const {
 
 void AccountsPage::refreshList() {
     const int kept = selectedRow();
+    delegate_->forget();
     model_->reset();
     if (kept >= 0 && kept < model_->rowCount())
         list_->selectionModel()->setCurrentIndex(model_->index(kept, 0),
@@ -270,6 +288,12 @@ void AccountsPage::onButton(Button which) {
 }
 
 void AccountsPage::layoutPage(const FrameLayout& frame) {
+    // Laid out again only when the page's size changed: the columns are measured anew then.
+    const QSize size(frame.contentWidth, frame.contentHeight);
+    if (size == laidOutFor_ && frame.clientWidth == laidOutClientWidth_)
+        return;
+    laidOutFor_ = size;
+    laidOutClientWidth_ = frame.clientWidth;
     const AccountsPageLayout l = accountsPageLayout(frame);
     const auto place = [](QWidget* w, const Rect& r) {
         w->setGeometry(r.left, r.top, r.width(), r.height());

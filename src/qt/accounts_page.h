@@ -46,6 +46,7 @@ private:
     MainWindow& window_;
     Session& session_;
     Model* model_ = nullptr;
+    Delegate* delegate_ = nullptr;
     QTreeView* list_ = nullptr;
     QLabel* note_ = nullptr;
     QCheckBox* sortBox_ = nullptr;
@@ -56,6 +57,8 @@ private:
     std::array<QPushButton*, 5> buttons_{};
     int fieldRight_ = 0; // the count and total fields end here
     int fieldWidth_ = 0; // ... and are at least this wide
+    QSize laidOutFor_;
+    int laidOutClientWidth_ = 0;
 };
 
 } // namespace velmora::qt

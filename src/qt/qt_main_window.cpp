@@ -338,6 +338,7 @@ void QtMainWindow::showFolder(int folder, FolderPage page, bool rebuild) {
         else
             dropPage(currentPage_);
         currentPage_ = createFolderPage(page, folder);
+        pageBuiltSinceRefresh_ = true;
     }
     currentFolder_ = folder;
     currentKind_ = page;
@@ -383,8 +384,10 @@ void QtMainWindow::refresh() {
         buildMenus();
     updateEnabling();
     toolbar_->setVisible(session_.live.toolbarVisible);
-    if (auto* accounts = accountsPage())
+    // A command may have changed the accounts; a page built since the last refresh shows them.
+    if (auto* accounts = accountsPage(); accounts && !pageBuiltSinceRefresh_)
         accounts->refreshList();
+    pageBuiltSinceRefresh_ = false;
 }
 
 void QtMainWindow::relayout() {

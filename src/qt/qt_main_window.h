@@ -99,6 +99,7 @@ private:
     FolderPage currentKind_ = FolderPage::StartFolder;
     int currentFolder_ = -1;
     QWidget* resultsPage_ = nullptr;
+    bool pageBuiltSinceRefresh_ = false;
     std::vector<Menu> shownMenus_;
     std::vector<QMenu*> menus_;
     std::multimap<int, QAction*> actions_;

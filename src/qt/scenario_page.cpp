@@ -62,6 +62,11 @@ QListWidget& ScenarioPage::list() {
 }
 
 void ScenarioPage::layoutPage(const FrameLayout& frame) {
+    const QSize size(frame.contentWidth, frame.contentHeight);
+    if (size == laidOutFor_ && frame.clientWidth == laidOutClientWidth_)
+        return;
+    laidOutFor_ = size;
+    laidOutClientWidth_ = frame.clientWidth;
     const ScenarioPageLayout l = scenarioPageLayout(frame);
     host_->window().setGeometry(0, 0, frame.page.width(), frame.page.height());
     host_->setBounds(kEventDescriptionList, l.list);

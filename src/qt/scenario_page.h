@@ -31,6 +31,8 @@ private:
     std::unique_ptr<EventListPage> proc_;
     std::unique_ptr<QtDialogHost> host_;
     std::vector<int> columnWidths_;
+    QSize laidOutFor_; // the page size of the last layout
+    int laidOutClientWidth_ = 0;
 };
 
 } // namespace velmora::qt
