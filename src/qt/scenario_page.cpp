@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 
 #include "qt/record_text.h"
@@ -49,6 +50,11 @@ ScenarioPage::ScenarioPage(Session& session, QWidget* parent)
     events.setItemDelegate(new RowDelegate(*this, &events));
     events.setUniformItemSizes(true);
     events.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Enter in the list is not a click on the page's first button, as it would be in a dialog.
+    for (QWidget* w : host_->widgets()) {
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            button->setAutoDefault(false);
+    }
     host_->showAsPage(this);
 }
 
