@@ -16,4 +16,8 @@ Rgb lighterBandColor(Rgb color) {
             static_cast<std::uint8_t>(color.b + raise)};
 }
 
+Rgb listBandColor(bool lighter) {
+    return lighter ? lighterBandColor(kScrollBarColor) : kScrollBarColor;
+}
+
 } // namespace velmora

@@ -18,4 +18,11 @@ inline constexpr Rgb kScrollBarColor{212, 208, 200};
 // is raised by a third of the smallest headroom, so the hue stays.
 Rgb lighterBandColor(Rgb color);
 
+// The classic desktop's active caption colour: the fill of a selected list row.
+inline constexpr Rgb kActiveCaptionColor{10, 36, 106};
+
+// The fill of the odd rows of the owner-drawn lists: the scroll-bar colour, lightened while
+// the "LIGHTER" word was given.
+Rgb listBandColor(bool lighter);
+
 } // namespace velmora

@@ -28,14 +28,11 @@
 #include <QVBoxLayout>
 
 #include "qt/record_text.h"
+#include "qt/row_painting.h"
 
 namespace velmora::qt {
 
 namespace {
-
-QColor qtColor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 // A static text shows its mnemonic marks as Windows does, without the '&'.
 QString labelText(const std::string& text) {
@@ -108,46 +105,13 @@ public:
             return;
         RowLook look;
         rows->describeRow(index.row(), (option.state & QStyle::State_Selected) != 0, look);
-        const QRect row = option.rect;
-        painter->save();
-        painter->fillRect(row, qtColor(look.fill));
-        painter->setPen(qtColor(look.textColor));
-        painter->setFont(option.font);
         const QHeaderView& header = *view_.header();
-        const int cells = std::clamp(look.cellCount, 0, kMaxRowCells);
-        constexpr int kPad = 2;
-        if (look.tableRow) {
-            int left = row.right();
-            int right = row.left();
-            for (int c = 0; c < cells && c < header.count(); ++c) {
-                const QRect cell(header.sectionViewportPosition(c), row.top(),
-                                 header.sectionSize(c), row.height());
-                left = std::min(left, cell.left());
-                right = std::max(right, cell.right());
-                const Qt::Alignment align =
-                    (look.cells[static_cast<std::size_t>(c)].align == CellAlign::Right
-                         ? Qt::AlignRight
-                         : Qt::AlignLeft) |
-                    Qt::AlignVCenter;
-                painter->save();
-                painter->setClipRect(cell);
-                painter->drawText(cell.adjusted(kPad, 0, -kPad, 0), static_cast<int>(align),
-                                  fromRecordText(look.cells[static_cast<std::size_t>(c)].text));
-                painter->restore();
-            }
-            if (look.ruled && cells > 0) {
-                painter->setPen(qtColor(look.ruleColor));
-                painter->drawLine(left, row.top(), right, row.top());
-                painter->drawLine(left, row.bottom(), right, row.bottom());
-            }
-        } else if (cells > 0) {
-            const int x = header.sectionViewportPosition(
-                              std::clamp(look.textColumn, 0, std::max(0, header.count() - 1))) +
-                          look.textIndent;
-            painter->drawText(QRect(x + kPad, row.top(), row.right() - x, row.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                              fromRecordText(look.cells[0].text));
-        }
+        std::vector<RowColumn> columns;
+        for (int c = 0; c < header.count(); ++c)
+            columns.push_back({header.sectionViewportPosition(c), header.sectionSize(c)});
+        painter->save();
+        painter->setFont(option.font);
+        paintRowLook(*painter, option.rect, look, columns);
         painter->restore();
     }
 
@@ -573,6 +537,15 @@ void QtDialogHost::show() {
         return;
     window_->setWindowModality(Qt::NonModal);
     window_->show();
+}
+
+void QtDialogHost::showAsPage(QWidget* parent) {
+    window_->setParent(parent, Qt::Widget);
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    open();
+    if (!ended_)
+        window_->show();
 }
 
 int QtDialogHost::runBeside() {

@@ -28,6 +28,9 @@ public:
     int exec();
     // Shows the window beside the others and returns at once.
     void show();
+    // Shows the dialog as a child page of `parent` (a folder page of the main window), sized
+    // and laid out by its owner through setBounds.
+    void showAsPage(QWidget* parent);
     // Shows the window beside the others and waits until its procedure ends it.
     int runBeside();
     // Called once when the procedure ends the dialog.

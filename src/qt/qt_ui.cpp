@@ -287,7 +287,14 @@ void QtUi::showModeless(const DialogTemplate& dialog, std::unique_ptr<DialogProc
             },
             Qt::QueuedConnection);
     });
+    // Tool windows open at the main window's top-left corner, clear of its pages' middle.
+    if (parent_ != nullptr)
+        raw->host->window().move(parent_->frameGeometry().topLeft());
     raw->host->show();
+}
+
+void QtUi::closeModelessWindows() {
+    modeless_.clear();
 }
 
 std::vector<QtDialogHost*> QtUi::modelessWindows() const {

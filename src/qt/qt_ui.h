@@ -60,6 +60,9 @@ public:
     int runToolDialog(const DialogTemplate& dialog, DialogProc& proc) override;
     void showModeless(const DialogTemplate& dialog, std::unique_ptr<DialogProc> proc) override;
 
+    // Drops the modeless windows at once: their windows belong to the main window, so they
+    // must go before it does.
+    void closeModelessWindows();
     // The modeless windows open now.
     std::vector<QtDialogHost*> modelessWindows() const;
 

@@ -25,13 +25,9 @@ bool isFieldSeparator(char c) {
 
 } // namespace
 
-Rgb listBandColor(bool lighter) {
-    return lighter ? lighterBandColor(kScrollBarColor) : kScrollBarColor;
-}
-
 Rgb listRowFill(int row, bool selected, bool lighter) {
     if (selected)
-        return kSelectionColor;
+        return kActiveCaptionColor;
     return row % 2 == 0 ? kWhiteRow : listBandColor(lighter);
 }
 

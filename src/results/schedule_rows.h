@@ -13,13 +13,10 @@ namespace velmora {
 inline constexpr Rgb kListText{0, 0, 0};
 inline constexpr Rgb kRedFlagText{255, 0, 0};
 inline constexpr Rgb kSelectedText{255, 255, 255};
-// The classic desktop's active caption colour, behind the selected row.
-inline constexpr Rgb kSelectionColor{10, 36, 106};
 inline constexpr Rgb kWhiteRow{255, 255, 255};
 
-// The band of the odd rows: the scroll-bar colour, lightened for "LIGHTER".
-Rgb listBandColor(bool lighter);
-// Even rows white, odd rows banded, the selected row in the selection colour.
+// Even rows white, odd rows banded (listBandColor), the selected row in the active caption
+// colour.
 Rgb listRowFill(int row, bool selected, bool lighter);
 
 // A table row begins with a digit 1 to 9; every other line is running text.

@@ -27,6 +27,8 @@ class CommandTarget {
 public:
     virtual ~CommandTarget() = default;
     virtual void command(int id) = 0;
+    // A folder switch asked for by a tool window, whose buttons do not go through command().
+    virtual void goToFolder(int folder) = 0;
 };
 
 // Modeless tool windows; while one is open most commands only bring it to the front.

@@ -66,7 +66,11 @@ private:
     void afterDialog(bool showScenario) {
         // The palette reads the dialog's ending at once; no later command may take it for its own.
         session_.eventDialogCancelled = false;
-        if (showScenario)
+        if (!showScenario)
+            return;
+        if (session_.mainWindow != nullptr)
+            session_.mainWindow->goToFolder(2);
+        else
             selectScenarioFolder(session_);
     }
 

@@ -7,12 +7,12 @@
 #include "common/line_sink.h"
 #include "editing/dialog_layout.h"
 #include "editing/event_dialogs.h"
-#include "model/records.h"
-#include "model/scenario.h"
-#include "shell/event_commands.h"
 #include "model/event_table.h"
 #include "model/event_text.h"
+#include "model/records.h"
+#include "model/scenario.h"
 #include "session/session.h"
+#include "shell/event_commands.h"
 
 namespace velmora {
 
@@ -229,6 +229,29 @@ void deleteEventAtRow(Session& session, Controls& page, int row) {
     selectScenarioFolder(session);
     session.resultsStale = true;
     session.scenarioModified = true;
+}
+
+void describeEventListRow(std::string_view line, int row, bool selected, Rgb band, RowLook& look) {
+    look = {};
+    look.fill = selected ? kActiveCaptionColor : row % 2 == 1 ? band : Rgb{255, 255, 255};
+    look.textColor = selected ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
+    const std::string_view lead = line.substr(0, 3);
+    const bool headLine =
+        std::any_of(lead.begin(), lead.end(), [](char c) { return c >= '1' && c <= '9'; });
+    if (!headLine) {
+        look.textColumn = 1;
+        look.textIndent = 1;
+        look.cellCount = 1;
+        look.cells[0] = {line, CellAlign::Left};
+        return;
+    }
+    const std::size_t ageStart = std::min(line.find_first_not_of(" \t"), line.size());
+    const std::size_t ageEnd = std::min(line.find_first_of(" \t", ageStart), line.size());
+    const std::size_t restStart = std::min(ageEnd + 1, line.size());
+    look.tableRow = true;
+    look.cellCount = 2;
+    look.cells[0] = {line.substr(ageStart, ageEnd - ageStart), CellAlign::Left};
+    look.cells[1] = {line.substr(restStart), CellAlign::Left};
 }
 
 void selectScenarioFolder(Session& session) {

@@ -2,6 +2,9 @@
 // The Scenario folder's event_list page: the event descriptions with Add, Edit, Copy and
 // Delete, and double click to edit.
 
+#include <string_view>
+
+#include "common/band_color.h"
 #include "platform/dialog.h"
 
 namespace velmora {
@@ -52,6 +55,14 @@ int editEventAtLine(Session& session, Controls& page, int line, LineEdit mode);
 
 // Deletes the event that owns list row `row` (> 0); MRD markers stay.
 void deleteEventAtRow(Session& session, Controls& page, int row);
+
+// How row `row` of the event description list is painted. A head line (a digit 1-9 among its
+// first three characters) shows its age in column 0 and the rest, from two characters after
+// the age, in column 1; any other line runs whole from one pixel inside column 1, unclipped.
+// Even rows are white, odd ones `band`; the selected row is white on the caption colour.
+// The cells point into `line`.
+void describeEventListRow(std::string_view line, int row, bool selected, Rgb band,
+                          RowLook& look);
 
 // Selects the Scenario folder: its page, when it is shown, lists the event table afresh as
 // the folder does when it opens.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculators/trade_off.h"
+#include "common/file_io.h"
 #include "common/line_sink.h"
 #include "common/text_format.h"
 #include "engine/run.h"
@@ -107,7 +108,37 @@ void MainWindow::command(int id) {
     dispatchCommand(*this, id);
 }
 
-void startUp(MainWindow& window, std::string_view commandLine, int dpi) {
+void MainWindow::goToFolder(int folder) {
+    selectFolder(*this, folder, FolderRequest::Program);
+    view.refresh();
+}
+
+namespace {
+
+// A scenario named on the command line: opened as a recent file is, the one held before
+// going to the recent list.
+void openStartScenario(Session& session, const std::string& path) {
+    // A name that is not there leaves the scenario loaded before as it is.
+    if (!fileExists(path))
+        return;
+    const std::string oldPath = session.scenarioPath;
+    session.scenarioPath = path;
+    if (openScenarioFile(session, false)) {
+        session.scenarioModified = false;
+        if (oldPath != path)
+            addRecentFile(session, oldPath);
+        sortEventsByAge(session);
+    } else {
+        session.scenarioPath = oldPath;
+    }
+    session.resultsStale = true;
+    runInWindow(session);
+}
+
+} // namespace
+
+void startUp(MainWindow& window, std::string_view commandLine, int dpi,
+             const std::string& startScenario) {
     Session& session = window.session;
     newScenario(session.scenario);
     session.recentFiles = {};
@@ -135,6 +166,8 @@ void startUp(MainWindow& window, std::string_view commandLine, int dpi) {
         setScenarioTitle(session, kFailedLoadName);
         session.scenarioMenusEnabled = false;
     }
+    if (!startScenario.empty())
+        openStartScenario(session, startScenario);
     rebuildFolderTabs(window);
     selectFolder(window, kSummaryFolder);
     window.view.refresh();

@@ -132,6 +132,7 @@ public:
 
     // Menu, accelerator, toolbar and the ids pages and dialogs send.
     void command(int id) override;
+    void goToFolder(int folder) override;
 
     Session& session;
     MainWindowView& view;
@@ -140,8 +141,10 @@ public:
 
 // Start-up in the program's order: a New scenario, the command-line words, the preferences,
 // the window geometry, the trade-off options, the state file with the last scenario loaded
-// and run, the tabs and the first folder.
-void startUp(MainWindow& window, std::string_view commandLine, int dpi = 96);
+// and run, the tabs and the first folder. A `startScenario` (named on the command line) is
+// opened after the state file's, as a recent file is: run, remembered, titled.
+void startUp(MainWindow& window, std::string_view commandLine, int dpi = 96,
+             const std::string& startScenario = {});
 
 // The close box (and Exit after it): asks to save; Cancel keeps the program running and
 // returns false. Otherwise the preferences are written with the window's frame.

@@ -72,7 +72,7 @@ TEST(ScheduleRows, RedPhrasesAndNegativeDollarsOnLinesNotStartingWithABlankOrDas
         // Selected rows are drawn in white, red or not.
         describeScheduleRow(c.line, 3, true, false, look);
         EXPECT_EQ(look.textColor, kSelectedText);
-        EXPECT_EQ(look.fill, kSelectionColor);
+        EXPECT_EQ(look.fill, kActiveCaptionColor);
     }
 }
 

@@ -7,11 +7,14 @@
 #include <filesystem>
 
 #include "common/text_format.h"
+#include "editing/event_dialogs.h"
 #include "editing/preferences_dialog.h"
 #include "model/scenario.h"
 #include "model/scenario_file.h"
 #include "model/state_file.h"
 #include "platform/dialog.h"
+#include "platform/headless_dialog.h"
+#include "shell/add_event_palette.h"
 #include "shell/command_dispatch.h"
 #include "shell/event_commands.h"
 #include "shell/menus.h"
@@ -364,6 +367,29 @@ TEST_F(DispatchTest, AddEventPaletteOpensOnTheScenarioFolder) {
     send(10);
     ASSERT_EQ(ui.modelessWindows.size(), 1u);
     EXPECT_EQ(ui.modelessWindows[0].host->dialogTemplate().name, "events");
+    EXPECT_EQ(window.state.shownFolder, kScenarioFolder);
+    EXPECT_EQ(view.shown.back().page, FolderPage::Scenario);
+}
+
+TEST_F(DispatchTest, AnEventAddedThroughThePaletteIsShownOnTheScenarioFolder) {
+    send(10);
+    ASSERT_EQ(ui.modelessWindows.size(), 1u);
+    selectFolder(window, kAccountsFolder);
+    ASSERT_EQ(window.state.shownFolder, kAccountsFolder);
+    // Cancelled: the folder stays; confirmed: the Scenario folder comes back with the event.
+    ui.dialogScripts.push_back([](HeadlessDialog& d) { d.click(kIdCancel); });
+    ui.modelessWindows[0].host->click(kPaletteWithdrawalButton);
+    EXPECT_EQ(window.state.shownFolder, kAccountsFolder);
+    const int before = session.eventCountLive;
+    ui.dialogScripts.push_back([](HeadlessDialog& d) {
+        d.type(kDescriptionField, "Palette gift");
+        d.type(kStartAgeField, "62");
+        d.type(kEndAgeField, "70");
+        d.type(kAmountField, "500");
+        d.click(kIdOk);
+    });
+    ui.modelessWindows[0].host->click(kPaletteWithdrawalButton);
+    EXPECT_EQ(session.eventCountLive, before + 1);
     EXPECT_EQ(window.state.shownFolder, kScenarioFolder);
     EXPECT_EQ(view.shown.back().page, FolderPage::Scenario);
 }

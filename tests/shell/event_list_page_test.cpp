@@ -360,5 +360,79 @@ TEST_F(EventListPageTest, ClosingThePageForgetsIt) {
     EXPECT_EQ(session.eventListPage, nullptr);
 }
 
+TEST_F(EventListPageTest, RowsAreDrawnAsHeadLinesAndContinuationLines) {
+    show();
+    const Rgb band{200, 200, 200};
+    const Rgb white{255, 255, 255};
+    struct Case {
+        int row;
+        bool selected;
+        bool head;
+        const char* age;  // head lines: column 0
+        const char* rest; // head lines: column 1; continuation lines: the whole line
+        Rgb fill;
+        Rgb ink;
+    };
+    const int salary = rowOf("Salary");
+    const std::string salaryHead = host.itemText(kEventDescriptionList, salary);
+    const std::string salaryRise = host.itemText(kEventDescriptionList, salary + 1);
+    const Case cases[] = {
+        {0, false, true, "55.0", "Initial Rates  Tax=22.00% Inflation=3.00%", white, {0, 0, 0}},
+        {salary, false, true, "55.0", "", salary % 2 ? band : white, {0, 0, 0}},
+        {salary + 1, false, false, "", "", (salary + 1) % 2 ? band : white, {0, 0, 0}},
+        {salary + 1, true, false, "", "", kActiveCaptionColor, white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const std::string line = host.itemText(kEventDescriptionList, c.row);
+        RowLook look;
+        describeEventListRow(line, c.row, c.selected, band, look);
+        EXPECT_EQ(look.fill, c.fill);
+        EXPECT_EQ(look.textColor, c.ink);
+        EXPECT_EQ(look.tableRow, c.head);
+        if (c.head) {
+            ASSERT_EQ(look.cellCount, 2);
+            EXPECT_EQ(look.cells[0].text, c.age);
+            // The rest starts two characters after the age: at the description.
+            const std::string rest(look.cells[1].text);
+            EXPECT_EQ(line.substr(line.size() - rest.size()), rest);
+            if (*c.rest) {
+                EXPECT_EQ(rest, c.rest);
+            }
+            if (c.row == salary) {
+                EXPECT_EQ(rest.rfind("Salary - Deposit", 0), 0u) << rest;
+            }
+        } else {
+            ASSERT_EQ(look.cellCount, 1);
+            EXPECT_EQ(look.textColumn, 1);
+            EXPECT_EQ(look.textIndent, 1);
+            EXPECT_EQ(look.cells[0].text, line);
+        }
+    }
+    EXPECT_NE(salaryHead, salaryRise);
+
+    // Ages of three digits and lines that only look like numbers.
+    struct Text {
+        const char* line;
+        bool head;
+        const char* age;
+        const char* rest;
+    };
+    for (const Text& x : {Text{"100.0 Late - Withdraw", true, "100.0", "Late - Withdraw"},
+                          Text{"  9.5 Early", true, "9.5", "Early"},
+                          Text{"   0.0 Zero", false, "", ""},
+                          Text{"        The funds 123", false, "", ""},
+                          Text{"", false, "", ""}}) {
+        SCOPED_TRACE(x.line);
+        RowLook look;
+        describeEventListRow(x.line, 2, false, band, look);
+        EXPECT_EQ(look.tableRow, x.head);
+        if (x.head) {
+            EXPECT_EQ(look.cells[0].text, x.age);
+            EXPECT_EQ(look.cells[1].text, x.rest);
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::testing

@@ -95,6 +95,30 @@ TEST_F(MainWindowTest, StartReloadsAndRunsTheLastScenario) {
     EXPECT_TRUE(menuItemEnabled(session, window.state, 3));
 }
 
+TEST_F(MainWindowTest, AScenarioNamedOnTheCommandLineIsOpenedAfterTheLastOne) {
+    storeLastScenario(scenarioWithAccounts(3, 1));
+    writeBytes("named.ret", encodeScenarioFile(scenarioWithAccounts(12, 1), 2));
+    ASSERT_TRUE(runs([&] { startUp(window, "named.ret", 96, "named.ret"); }));
+    EXPECT_EQ(session.windowTitle, "Retirement and Financial Planner - named.ret");
+    EXPECT_EQ(session.scenarioPath, "named.ret");
+    EXPECT_FALSE(session.scenarioModified);
+    EXPECT_EQ(session.recentFiles[0], "plan.ret");
+    EXPECT_EQ(session.recentFiles[1], "older.ret");
+    ASSERT_EQ(window.state.tabs.size(), 11u);
+    EXPECT_EQ(window.state.tabs[10], "Accounts 11-12");
+    // The start folder is still what the program opens on.
+    EXPECT_EQ(view.shown.back().page, FolderPage::StartFolder);
+    EXPECT_EQ(window.state.tabs.front(), "Velmora Software");
+}
+
+TEST_F(MainWindowTest, AMissingCommandLineScenarioLeavesTheLastOne) {
+    storeLastScenario(scenarioWithAccounts(3, 1));
+    startUp(window, "", 96, "missing.ret");
+    EXPECT_EQ(session.scenarioPath, "plan.ret");
+    EXPECT_EQ(session.windowTitle, "Retirement and Financial Planner - plan.ret");
+    EXPECT_EQ(session.scenario.accounts.accountCount, 3);
+}
+
 TEST_F(MainWindowTest, StartPlacesTheWindowFromThePreferences) {
     PreferencesRecord p;
     p.windowLeft = 500;
