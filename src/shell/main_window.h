@@ -71,8 +71,6 @@ public:
     virtual void showReportDialog() = 0;
     // The print file "ptmpsch.dat" in the print preview.
     virtual void showPrintPreview() = 0;
-    // Draws one of the Summary's charts on a printer page.
-    virtual void drawChart(Canvas& canvas, const ChartSpec& chart) = 0;
     virtual Printer& printer() = 0;
     // The Exit command: the window is asked to close, as by its close box.
     virtual void requestClose() = 0;
