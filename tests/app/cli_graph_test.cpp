@@ -98,6 +98,12 @@ TEST_F(CliGraph, SummaryAndPieViewsOfOneAge) {
     ASSERT_EQ(summary.size(), QSize(760, 420));
     EXPECT_EQ(summary.pixelColor(200, 300), QColor(240, 240, 240));
     EXPECT_GT(pixelsOf(summary.copy(0, 0, 374, 192), QColor(0, 0, 255)), 20);
+    // As a double click shows it: the quadrants' pies, each on its grey shadow.
+    ASSERT_EQ(runCli("graph summary sample.ret --age 65 --pies -o sp.png --width 760 --height 420")
+                  .exitCode,
+              0);
+    EXPECT_GT(pixelsOf(QImage("sp.png"), QColor(119, 119, 119)),
+              4 * pixelsOf(summary, QColor(119, 119, 119)) + 60);
     ASSERT_EQ(runCli("graph summary sample.ret --age 65 --section outgoing -o s.svg").exitCode, 0);
     const std::string svg = readText("s.svg");
     for (const char* text : {"Total Outgoing", "Withdrawals", "Age"})

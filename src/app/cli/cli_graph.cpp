@@ -59,6 +59,7 @@ struct GraphCommandOptions {
     std::string out;
     std::optional<int> age;
     std::string section = "networth";
+    bool pies = false;
     std::string style = "lines";
     int firstAccount = 1;
     std::optional<int> from;
@@ -119,6 +120,8 @@ int viewCommand(CliContext& context, const GraphCommandOptions& options,
         resetZoom(state, series.rowCount);
         state.selectedAgeIndex = *row;
         state.panelSection = panelSections().at(options.section);
+        if (options.pies)
+            enterPieView(state, *row);
         SummaryOptions summary;
         summary.font = font;
         summary.darker = session.darkerCharts;
@@ -239,6 +242,8 @@ void addGraphCommands(CLI::App& app, CliContext& context) {
                      "summary: the numbers panel's section, networth, incoming or outgoing "
                      "(default: networth)")
         ->check(CLI::IsMember(namesOf(panelSections())));
+    graph->add_flag("--pies", options->pies,
+                    "summary: the three graphs as pies of the age, as a double click shows them");
     graph
         ->add_option("-o,--output", options->out,
                      "The file to write; .png, .svg or .pdf chooses the format")
