@@ -114,7 +114,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* splitter = new QSplitter(this);
     splitter->addWidget(topics_);
     splitter->addWidget(browser_);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 2);
     splitter->setSizes({270, 490});
 
     auto* layout = new QVBoxLayout(this);
@@ -125,15 +126,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::historyChanged, this, [this] { updateButtons(); });
-    connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& words) {
-        showTopics(searchHelp(words));
-    });
-    connect(topics_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        browser_->setSource(item->data(kUrlRole).toUrl());
-    });
-    connect(topics_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        browser_->setSource(item->data(kUrlRole).toUrl());
-    });
+    connect(searchField_, &QLineEdit::textChanged, this,
+            [this](const QString& words) { showTopics(searchHelp(words)); });
+    connect(topics_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { browser_->setSource(item->data(kUrlRole).toUrl()); });
+    connect(topics_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { browser_->setSource(item->data(kUrlRole).toUrl()); });
 
     showTopics(helpTopics());
     updateButtons();

@@ -18,7 +18,8 @@ namespace {
 class CliGraph : public ::testing::Test {
 protected:
     void SetUp() override {
-        const CliRun run = runCli("from-json '" + std::string(VELMORA_SAMPLE_JSON) + "' -o sample.ret");
+        const CliRun run =
+            runCli("from-json '" + std::string(VELMORA_SAMPLE_JSON) + "' -o sample.ret");
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
     TempDir dir;
@@ -91,9 +92,8 @@ TEST_F(CliGraph, TheOverlayDrawsTenRunsOverEachOther) {
 TEST_F(CliGraph, SummaryAndPieViewsOfOneAge) {
     // The Summary at 760 x 420: the numbers panel clears its lines on the button face at the
     // bottom left, the net worth quadrant draws its blue line at the top left.
-    ASSERT_EQ(runCli("graph summary sample.ret --age 65 -o s.png --width 760 --height 420")
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        runCli("graph summary sample.ret --age 65 -o s.png --width 760 --height 420").exitCode, 0);
     const QImage summary("s.png");
     ASSERT_EQ(summary.size(), QSize(760, 420));
     EXPECT_EQ(summary.pixelColor(200, 300), QColor(240, 240, 240));
@@ -110,8 +110,8 @@ TEST_F(CliGraph, SummaryAndPieViewsOfOneAge) {
         EXPECT_NE(svg.find(text), std::string::npos) << text;
 
     // Each kind's pie: a grey shadow and slices in the slice colours.
-    const char* kinds[] = {"networth", "incoming-outgoing", "incoming", "outgoing", "accounts",
-                           "groups"};
+    const char* kinds[] = {"networth", "incoming-outgoing", "incoming",
+                           "outgoing", "accounts",          "groups"};
     for (const char* kind : kinds) {
         SCOPED_TRACE(kind);
         const CliRun run =
@@ -121,9 +121,9 @@ TEST_F(CliGraph, SummaryAndPieViewsOfOneAge) {
         EXPECT_GT(pixelsOf(pie, QColor(119, 119, 119)), 20);
         int slices = 0;
         for (int i = 1; i <= 5; ++i)
-            slices += pixelsOf(pie, QColor(velmora::graphSeriesColor(i).r,
-                                           velmora::graphSeriesColor(i).g,
-                                           velmora::graphSeriesColor(i).b));
+            slices +=
+                pixelsOf(pie, QColor(velmora::graphSeriesColor(i).r, velmora::graphSeriesColor(i).g,
+                                     velmora::graphSeriesColor(i).b));
         EXPECT_GT(slices, 2000);
     }
 }

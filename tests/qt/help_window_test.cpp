@@ -1,5 +1,5 @@
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -77,8 +77,11 @@ TEST(HelpWindow, OpensAtTheContextAndUnknownContextsAtTheContents) {
         int context;
         const char* page;
     };
-    const Case cases[] = {{514, "514.html"}, {1557, "1557.html"}, {0, "index.html"},
-                          {9999, "index.html"}, {-3, "index.html"}};
+    const Case cases[] = {{514, "514.html"},
+                          {1557, "1557.html"},
+                          {0, "index.html"},
+                          {9999, "index.html"},
+                          {-3, "index.html"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.context);
         window.showContext(c.context);
@@ -95,7 +98,8 @@ TEST(HelpWindow, OpensAtTheContextAndUnknownContextsAtTheContents) {
     EXPECT_EQ(window.currentPage().fileName(), QStringLiteral("518.html"));
     // The Summary page says how the panel's section is chosen.
     window.showContext(1557);
-    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("click (or double click) in one of the three graphs")));
+    EXPECT_TRUE(browser->toPlainText().contains(
+        QStringLiteral("click (or double click) in one of the three graphs")));
 }
 
 TEST(HelpWindow, SearchListsThePagesWithEveryWord) {
@@ -121,7 +125,8 @@ TEST(HelpWindow, RendersAtItsSizes) {
         const QImage image = window.grab().toImage();
         EXPECT_EQ(image.size(), size);
         if (const char* dir = std::getenv("VELMORA_SNAPSHOT_DIR"))
-            image.save(QStringLiteral("%1/help_%2.png").arg(QString::fromUtf8(dir)).arg(size.width()));
+            image.save(
+                QStringLiteral("%1/help_%2.png").arg(QString::fromUtf8(dir)).arg(size.width()));
     }
 }
 
