@@ -43,7 +43,6 @@ public:
     void showHelpOnHelp() override {}
     void showReportDialog() override {}
     void showPrintPreview() override {}
-    void drawChart(Canvas&, const ChartSpec&) override {}
     Printer& printer() override { return printer_; }
     void requestClose() override {}
     void showRandomOverlay() override {}

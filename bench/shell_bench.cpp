@@ -34,7 +34,6 @@ public:
     void showHelpOnHelp() override {}
     void showReportDialog() override {}
     void showPrintPreview() override {}
-    void drawChart(Canvas&, const ChartSpec&) override {}
     void showRandomOverlay() override {}
     Printer& printer() override { return printer_; }
     void requestClose() override {}

@@ -1,5 +1,6 @@
 #include "common/money_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -91,6 +92,33 @@ std::string moneyText(const char* format, double value) {
     std::snprintf(buffer, sizeof buffer, format, value);
     FormatDollars(buffer, sizeof buffer);
     return buffer;
+}
+
+long long wholeDollars(float value) {
+    // Beyond this a float has no fraction left, and the conversion must stay defined.
+    constexpr float kLimit = 9.0e18f;
+    if (std::isnan(value))
+        return 0;
+    if (value >= kLimit || value <= -kLimit)
+        return value > 0 ? static_cast<long long>(kLimit) : -static_cast<long long>(kLimit);
+    long long whole = static_cast<long long>(value);
+    if (static_cast<float>(whole) + 0.5f <= value)
+        ++whole;
+    return whole;
+}
+
+std::string wholeDollarText(float value) {
+    const std::string digits = std::to_string(wholeDollars(value));
+    const bool negative = digits.front() == '-';
+    std::string grouped;
+    const std::size_t first = negative ? 1 : 0;
+    const std::size_t count = digits.size() - first;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0)
+            grouped.push_back(',');
+        grouped.push_back(digits[first + i]);
+    }
+    return std::string(" $") + (negative ? "-" : "") + grouped;
 }
 
 } // namespace velmora

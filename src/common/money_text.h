@@ -21,4 +21,10 @@ std::string FormatDollars(std::string_view printed);
 // `value` printed with `format` and passed through FormatDollars.
 std::string moneyText(const char* format, double value);
 
+// A value rounded to whole dollars: truncated toward zero, plus 1 when a positive value's
+// fraction is one half or more (a negative value is only truncated).
+long long wholeDollars(float value);
+// The whole-dollar money text of the Summary's numbers panel: " $1,235", " $-1,234".
+std::string wholeDollarText(float value);
+
 } // namespace velmora

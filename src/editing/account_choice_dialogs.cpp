@@ -23,14 +23,14 @@ ChoiceTexts textsOf(AccountChoiceDialog which) {
     case AccountChoiceDialog::CreateNew:
         return {"newtab",
                 "Create New Accounts",
-                1568,
+                account_choice_dialog::kCreateNewHelp,
                 {"Create New Accounts From a Tab-delimited File (*.VMI)",
                  "Create New Accounts From a Comma-delimited File (*.CSV)",
                  "Create New Accounts By Hand"}};
     case AccountChoiceDialog::Update:
         return {"updatetab",
                 "Update Accounts From a File",
-                1569,
+                account_choice_dialog::kUpdateHelp,
                 {"Update Accounts From a Tab-delimited File (*.VMI)",
                  "Update Accounts From a Comma-delimited File (*.CSV)"}};
     case AccountChoiceDialog::Export:
@@ -38,7 +38,7 @@ ChoiceTexts textsOf(AccountChoiceDialog which) {
     }
     return {"export",
             "Export Accounts to a File",
-            1570,
+            account_choice_dialog::kExportHelp,
             {"Export Accounts To a Tab-delimited File (*.VME)",
              "Export Accounts To a Comma-delimited File (*.CSV)"}};
 }

@@ -10,6 +10,9 @@ class Session;
 
 namespace account_choice_dialog {
 inline constexpr int kFirstChoice = 801; // the radio buttons, in order
+inline constexpr int kCreateNewHelp = 1568;
+inline constexpr int kUpdateHelp = 1569;
+inline constexpr int kExportHelp = 1570;
 } // namespace account_choice_dialog
 
 enum class AccountChoiceDialog { CreateNew, Update, Export };

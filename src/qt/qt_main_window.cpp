@@ -400,10 +400,6 @@ void QtMainWindow::showPrintPreview() {
     showPrintPreviewWindow(window_, this);
 }
 
-void QtMainWindow::drawChart(Canvas&, const ChartSpec&) {
-    // The Summary's charts are drawn by the graph page once it is in place.
-}
-
 Printer& QtMainWindow::printer() {
     return *printer_;
 }

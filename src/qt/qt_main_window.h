@@ -63,7 +63,6 @@ public:
     void showHelpOnHelp() override;
     void showReportDialog() override;
     void showPrintPreview() override;
-    void drawChart(Canvas& canvas, const ChartSpec& chart) override;
     Printer& printer() override;
     void requestClose() override;
     void showRandomOverlay() override;

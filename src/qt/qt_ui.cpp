@@ -17,6 +17,7 @@
 
 #include "platform/dialog.h"
 #include "qt/font_mapping.h"
+#include "qt/help_window.h"
 #include "qt/qt_dialog_host.h"
 #include "qt/record_text.h"
 
@@ -242,14 +243,7 @@ bool QtUi::chooseFont(LogFont& font, const FontChoice& choice) {
 }
 
 void QtUi::showHelp(int context) {
-    auto* box = new QMessageBox(parent_);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QStringLiteral("Help"));
-    box->setIcon(QMessageBox::Information);
-    box->setText(context == 0 ? QStringLiteral("Help contents")
-                              : QStringLiteral("Help topic %1").arg(context));
-    box->setWindowModality(Qt::NonModal);
-    box->show();
+    showHelpWindow(parent_, context);
 }
 
 bool QtUi::startProgram(const std::string& commandLine) {

@@ -31,8 +31,8 @@ Rect printedGraphRect(Size page, int marginLeft, int marginTop, int marginRight,
     return rect;
 }
 
-bool printGraph(Session& session, Printer& printer, const GraphSeries& series, GraphState& state,
-                const std::array<std::string, 3>& captions) {
+bool printGraphPage(Session& session, Printer& printer,
+                    const std::function<void(Canvas&, const PageLayout&)>& drawPage) {
     PrintState& stored = session.printing;
     PrintRequest request;
     request.orientation = stored.orientation;
@@ -48,11 +48,6 @@ bool printGraph(Session& session, Printer& printer, const GraphSeries& series, G
     stored.collate = request.collate;
     printer.setOrientation(stored.orientation);
 
-    GraphOptions options = graphOptions(state, series.rowCount);
-    options.printing = true;
-    options.font = Font{"Courier", 0, 0, 400, FontPitch::Fixed};
-    options.captions = captions;
-    options.title = graphTitle(series.kind);
     bool ok = true;
     for (int copy = 0; copy < stored.copies && ok; ++copy) {
         if (!printer.startDocument("Printing Graph") || !printer.startPage()) {
@@ -60,17 +55,28 @@ bool printGraph(Session& session, Printer& printer, const GraphSeries& series, G
             ok = failed(session);
             break;
         }
-        const PageLayout layout =
-            pageLayout(session, printer.pageSize(), printer.dpiX(), printer.dpiY());
-        drawGraph(printer.pageCanvas(),
-                  printedGraphRect(layout.page, layout.marginLeft, layout.marginTop,
-                                   layout.marginRight, layout.marginBottom),
-                  series, options);
+        drawPage(printer.pageCanvas(),
+                 pageLayout(session, printer.pageSize(), printer.dpiX(), printer.dpiY()));
         if (!printer.endPage() || !printer.endDocument())
             ok = failed(session);
     }
     session.printBusy = false;
     return ok;
+}
+
+bool printGraph(Session& session, Printer& printer, const GraphSeries& series, GraphState& state,
+                const std::array<std::string, 3>& captions) {
+    GraphOptions options = graphOptions(state, series.rowCount);
+    options.printing = true;
+    options.font = Font{"Courier", 0, 0, 400, FontPitch::Fixed};
+    options.captions = captions;
+    options.title = graphTitle(series.kind);
+    return printGraphPage(session, printer, [&](Canvas& canvas, const PageLayout& layout) {
+        drawGraph(canvas,
+                  printedGraphRect(layout.page, layout.marginLeft, layout.marginTop,
+                                   layout.marginRight, layout.marginBottom),
+                  series, options);
+    });
 }
 
 } // namespace velmora

@@ -24,6 +24,8 @@ struct GraphState {
     bool legendInFront = false;
     bool legendHidden = false;
     int selectedAgeIndex = 0;
+    // The Summary's numbers panel: 1 net worth, 2 incoming, 3 outgoing (0 shows net worth).
+    int panelSection = 1;
     GraphKind kind = kGraphNetWorth;
     GraphKind rememberedKind = kGraphNetWorth;
 };

@@ -21,6 +21,7 @@
 #include "platform/printer.h"
 #include "results/graph_print.h"
 #include "results/graph_series.h"
+#include "results/summary_page.h"
 #include "results/print_job.h"
 #include "results/report_view.h"
 #include "session/session.h"
@@ -132,26 +133,6 @@ void printPreview(MainWindow& window) {
     session.printBusy = false;
 }
 
-// The Summary's four charts on one page, once per copy.
-bool printSummaryCharts(MainWindow& window, Printer& printer) {
-    PrintRequest request;
-    if (!printer.printDialog(request))
-        return false;
-    const std::vector<ChartSpec> charts{
-        {1, "NET WORTH"}, {2, "INCOMING / OUTGOING"}, {3, "INCOMING"}, {4, "OUTGOING"}};
-    for (int copy = 0; copy < std::max(1, request.copies); ++copy) {
-        printer.startDocument("Printing Graph");
-        printer.startPage();
-        Canvas& canvas = printer.pageCanvas();
-        canvas.setFont({"Courier", 0, 0, 400});
-        for (const ChartSpec& chart : charts)
-            window.view.drawChart(canvas, chart);
-        printer.endPage();
-        printer.endDocument();
-    }
-    return true;
-}
-
 void printCurrentGraph(MainWindow& window) {
     Session& session = window.session;
     FolderState& state = window.state;
@@ -162,7 +143,7 @@ void printCurrentGraph(MainWindow& window) {
     const bool summary = state.shownFolder == kSummaryFolder;
     bool printed = false;
     if (summary) {
-        printed = printSummaryCharts(window, printer);
+        printed = printSummary(session, printer, state.graph);
     } else {
         const RunResults& results = session.results;
         const GraphChoice chart = chartGraph(state.chart);

@@ -242,6 +242,9 @@ void selectFolder(MainWindow& window, int folder, FolderRequest request) {
             state.page = FolderPage::Graph;
             state.chart = {1, "NET WORTH"};
             session.chartKind = 1;
+            // The Summary starts as lines, out of any pie view another folder left.
+            state.graph.kind = kGraphNetWorth;
+            state.graph.style = kGraphLines;
         } else {
             // The first visit: a fresh run without an Asset Allocation event that is off.
             session.resultsStale = true;

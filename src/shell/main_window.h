@@ -75,8 +75,6 @@ public:
     virtual void showReportDialog() = 0;
     // The print file "ptmpsch.dat" in the print preview.
     virtual void showPrintPreview() = 0;
-    // Draws one of the Summary's charts on a printer page.
-    virtual void drawChart(Canvas& canvas, const ChartSpec& chart) = 0;
     // The graph folder's page draws the random overlay of its chart (drawRandomOverlay).
     virtual void showRandomOverlay() = 0;
     virtual Printer& printer() = 0;

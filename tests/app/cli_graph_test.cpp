@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_runner.h"
+#include "results/graph_drawing.h"
 #include "test_support.h"
 
 namespace velmora::testing {
@@ -17,7 +18,8 @@ namespace {
 class CliGraph : public ::testing::Test {
 protected:
     void SetUp() override {
-        const CliRun run = runCli("from-json '" + std::string(VELMORA_SAMPLE_JSON) + "' -o sample.ret");
+        const CliRun run =
+            runCli("from-json '" + std::string(VELMORA_SAMPLE_JSON) + "' -o sample.ret");
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
     TempDir dir;
@@ -87,6 +89,45 @@ TEST_F(CliGraph, TheOverlayDrawsTenRunsOverEachOther) {
               pixelsOf(QImage("one.png"), QColor(0, 0, 255)) * 3 / 2);
 }
 
+TEST_F(CliGraph, SummaryAndPieViewsOfOneAge) {
+    // The Summary at 760 x 420: the numbers panel clears its lines on the button face at the
+    // bottom left, the net worth quadrant draws its blue line at the top left.
+    ASSERT_EQ(
+        runCli("graph summary sample.ret --age 65 -o s.png --width 760 --height 420").exitCode, 0);
+    const QImage summary("s.png");
+    ASSERT_EQ(summary.size(), QSize(760, 420));
+    EXPECT_EQ(summary.pixelColor(200, 300), QColor(240, 240, 240));
+    EXPECT_GT(pixelsOf(summary.copy(0, 0, 374, 192), QColor(0, 0, 255)), 20);
+    // As a double click shows it: the quadrants' pies, each on its grey shadow.
+    ASSERT_EQ(runCli("graph summary sample.ret --age 65 --pies -o sp.png --width 760 --height 420")
+                  .exitCode,
+              0);
+    EXPECT_GT(pixelsOf(QImage("sp.png"), QColor(119, 119, 119)),
+              4 * pixelsOf(summary, QColor(119, 119, 119)) + 60);
+    ASSERT_EQ(runCli("graph summary sample.ret --age 65 --section outgoing -o s.svg").exitCode, 0);
+    const std::string svg = readText("s.svg");
+    for (const char* text : {"Total Outgoing", "Withdrawals", "Age"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+
+    // Each kind's pie: a grey shadow and slices in the slice colours.
+    const char* kinds[] = {"networth", "incoming-outgoing", "incoming",
+                           "outgoing", "accounts",          "groups"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        const CliRun run =
+            runCli(std::string("graph pie ") + kind + " sample.ret --age 70 -o p.png");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const QImage pie("p.png");
+        EXPECT_GT(pixelsOf(pie, QColor(119, 119, 119)), 20);
+        int slices = 0;
+        for (int i = 1; i <= 5; ++i)
+            slices +=
+                pixelsOf(pie, QColor(velmora::graphSeriesColor(i).r, velmora::graphSeriesColor(i).g,
+                                     velmora::graphSeriesColor(i).b));
+        EXPECT_GT(slices, 2000);
+    }
+}
+
 TEST_F(CliGraph, BadRequestsSayWhatIsWrong) {
     struct Case {
         std::string arguments;
@@ -99,7 +140,14 @@ TEST_F(CliGraph, BadRequestsSayWhatIsWrong) {
         {"graph networth sample.ret -o g.png --from 60 --to 61", 1, "at least two years apart"},
         {"graph networth sample.ret -o g.png --from 10 --to 61", 1, "ages of the run"},
         {"graph networth missing.ret -o g.png", 1, ""},
-        {"graph pie sample.ret -o g.png", 2, "pie"},
+        {"graph bogus sample.ret -o g.png", 2, "bogus"},
+        // The pie view wants the graph it splits before the scenario.
+        {"graph pie sample.ret -o g.png", 1, "usage: graph pie KIND SCENARIO"},
+        {"graph pie bogus sample.ret -o g.png", 1, "usage: graph pie KIND SCENARIO"},
+        {"graph summary sample.ret extra.ret -o g.png", 1, "usage: graph summary SCENARIO"},
+        {"graph summary sample.ret -o g.png --age 20", 1, "--age must be an age of the run"},
+        {"graph pie incoming sample.ret -o g.png --age 200", 1, "--age must be an age"},
+        {"graph summary sample.ret -o g.png --section taxes", 2, "--section"},
         {"graph networth sample.ret -o /no/such/folder/g.png", 1, "cannot write the graph"},
     };
     for (const Case& c : cases) {

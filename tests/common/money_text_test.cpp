@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "common/money_text.h"
 
@@ -65,6 +66,38 @@ TEST(SqueezeNumberText, BlanksGoAndTheTextStopsAtTheFirstOtherCharacter) {
         squeezeNumberText(buffer);
         EXPECT_STREQ(buffer, c.squeezed);
     }
+}
+
+
+TEST(WholeDollarText, RoundsPositiveHalvesUpAndTruncatesNegatives) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0f, " $0"},
+        {0.49f, " $0"},
+        {0.5f, " $1"},
+        {1234.5f, " $1,235"},
+        {999.4f, " $999"},
+        {999.5f, " $1,000"},
+        {1234567.0f, " $1,234,567"},
+        // Negatives are truncated toward zero: the fraction never rounds them.
+        {-1234.0f, " $-1,234"},
+        {-1234.9f, " $-1,234"},
+        {-0.7f, " $0"},
+        {-123456.0f, " $-123,456"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(wholeDollarText(c.value), c.text);
+    }
+}
+
+TEST(WholeDollarText, FarOffValuesStayDefined) {
+    EXPECT_EQ(wholeDollarText(std::numeric_limits<float>::quiet_NaN()), " $0");
+    EXPECT_GT(wholeDollars(3.0e38f), 8000000000000000000LL);
+    EXPECT_EQ(wholeDollars(-3.0e38f), -wholeDollars(3.0e38f));
 }
 
 } // namespace

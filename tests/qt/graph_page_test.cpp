@@ -43,7 +43,6 @@ public:
     void showHelpOnHelp() override {}
     void showReportDialog() override {}
     void showPrintPreview() override {}
-    void drawChart(Canvas&, const ChartSpec&) override {}
     void showRandomOverlay() override { page->showRandomOverlay(); }
     Printer& printer() override { return recordingPrinter; }
     void requestClose() override {}

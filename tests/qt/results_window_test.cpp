@@ -59,7 +59,6 @@ public:
         if (onPreview)
             onPreview();
     }
-    void drawChart(Canvas&, const ChartSpec&) override {}
     Printer& printer() override { return qtPrinter; }
     void requestClose() override {}
     void showRandomOverlay() override {}

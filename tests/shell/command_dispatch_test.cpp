@@ -203,26 +203,27 @@ TEST_F(DispatchTest, PrintCurrentGraphDrawsTheFolderChartOrTheFourSummaryCharts)
     const std::vector<std::string> texts = view.recordingPrinter.pages[0].texts();
     for (const char* name : {"a", "b", "c"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
-    EXPECT_TRUE(view.drawnCharts.empty());
     EXPECT_FALSE(session.printBusy);
     EXPECT_FALSE(window.state.resultsBuilt);
 
-    view.drawnCharts.clear();
-    view.recordingPrinter.choosePrint = nullptr;
+    view.recordingPrinter.choosePrint = [](PrintRequest& r) { r.copies = 1; };
     selectFolder(window, kSummaryFolder); // the start folder was shown at start-up
     selectFolder(window, kSummaryFolder);
     const std::size_t shown = view.shown.size();
+    const std::size_t pages = view.recordingPrinter.pages.size();
     send(896);
-    ASSERT_EQ(view.drawnCharts.size(), 4u);
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(view.drawnCharts[static_cast<std::size_t>(k)].kind, k + 1);
+    // The Summary's four parts on one page: the three captions of the quadrants, the panel
+    // and the page's own "Summary" line.
+    ASSERT_EQ(view.recordingPrinter.pages.size(), pages + 1);
+    const std::vector<std::string> summary = view.recordingPrinter.pages.back().texts();
+    for (const char* text : {"Net Worth", "Incoming", "Outgoing", "Age", "Summary"})
+        EXPECT_NE(std::find(summary.begin(), summary.end(), text), summary.end()) << text;
     EXPECT_EQ(view.shown.size(), shown + 1); // the Summary is selected again
 
     // Cancelled in the Print dialog: nothing printed, nothing busy.
     view.recordingPrinter.confirmPrint = false;
-    view.drawnCharts.clear();
     send(403);
-    EXPECT_TRUE(view.drawnCharts.empty());
+    EXPECT_EQ(view.recordingPrinter.pages.size(), pages + 1);
     EXPECT_FALSE(session.printBusy);
 }
 

@@ -20,7 +20,6 @@ public:
     };
     std::vector<std::vector<std::string>> tabs;
     std::vector<Shown> shown;
-    std::vector<ChartSpec> drawnCharts;
     int discarded = 0, rereads = 0, refreshes = 0, relayouts = 0, abouts = 0, helpOnHelp = 0,
         reportDialogs = 0, previews = 0, closeRequests = 0, overlays = 0;
     RecordingPrinter recordingPrinter;
@@ -37,7 +36,6 @@ public:
     void showHelpOnHelp() override { ++helpOnHelp; }
     void showReportDialog() override { ++reportDialogs; }
     void showPrintPreview() override { ++previews; }
-    void drawChart(Canvas&, const ChartSpec& chart) override { drawnCharts.push_back(chart); }
     void showRandomOverlay() override { ++overlays; }
     Printer& printer() override { return recordingPrinter; }
     void requestClose() override { ++closeRequests; }

@@ -11,6 +11,7 @@
 #include "model/scenario.h"
 #include "model/scenario_file.h"
 #include "model/state_file.h"
+#include "results/pie_chart.h"
 #include "main_window_fixture.h"
 #include "shell/menus.h"
 
@@ -234,6 +235,14 @@ TEST_F(MainWindowTest, StartFolderIsShownOnceAndDropsAnAssetAllocationThatIsOff)
     click(kSummaryFolder);
     EXPECT_EQ(view.shown.back().page, FolderPage::Graph);
     EXPECT_EQ(window.state.chart, (ChartSpec{1, "NET WORTH"}));
+
+    // A pie view in bars left on another folder: the Summary comes back as lines of kind 1.
+    click(7);
+    window.state.graph.style = kGraphBars;
+    ASSERT_TRUE(enterPieView(window.state.graph, 0));
+    click(kSummaryFolder);
+    EXPECT_EQ(window.state.graph.kind, kGraphNetWorth);
+    EXPECT_EQ(window.state.graph.style, kGraphLines);
 }
 
 TEST_F(MainWindowTest, AssetAllocationThatIsOnStaysAndHiddenStartFolderIsSkipped) {

@@ -1,12 +1,14 @@
-// The graph subcommand: a graph folder's graph of a scenario's run written as a PNG, SVG or
-// PDF file.
+// The graph subcommand: a graph folder's graph of a scenario's run, its Summary page or the
+// pie view of one age, written as a PNG, SVG or PDF file.
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QGuiApplication>
 
@@ -16,7 +18,9 @@
 #include "qt/graph_file.h"
 #include "results/graph_drawing.h"
 #include "results/graph_state.h"
+#include "results/pie_chart.h"
 #include "results/random_overlay.h"
+#include "results/summary_page.h"
 
 namespace velmora::cli {
 
@@ -31,6 +35,16 @@ const std::map<std::string, GraphKind>& graphKinds() {
     return kinds;
 }
 
+// The two views of one age, beside the graph kinds.
+constexpr const char* kSummaryView = "summary";
+constexpr const char* kPieView = "pie";
+
+const std::map<std::string, int>& panelSections() {
+    static const std::map<std::string, int> sections = {
+        {"networth", kPanelNetWorth}, {"incoming", kPanelIncoming}, {"outgoing", kPanelOutgoing}};
+    return sections;
+}
+
 const std::map<std::string, GraphStyle>& graphStyles() {
     static const std::map<std::string, GraphStyle> styles = {
         {"lines", kGraphLines}, {"bars", kGraphBars}, {"3d", kGraphBars3d}};
@@ -39,8 +53,13 @@ const std::map<std::string, GraphStyle>& graphStyles() {
 
 struct GraphCommandOptions {
     std::string kind;
+    std::vector<std::string> args; // the scenario; for the pie view its graph kind first
     std::string in;
+    std::string pieKind;
     std::string out;
+    std::optional<int> age;
+    std::string section = "networth";
+    bool pies = false;
     std::string style = "lines";
     int firstAccount = 1;
     std::optional<int> from;
@@ -54,7 +73,74 @@ struct GraphCommandOptions {
     bool overlay = false;
 };
 
-int graphCommand(CliContext& context, const GraphCommandOptions& options) {
+// The arguments after the kind: the scenario, and for the pie view the graph kind before it.
+bool splitArguments(GraphCommandOptions& options) {
+    const bool pie = options.kind == kPieView;
+    if (options.args.size() != (pie ? 2u : 1u))
+        return false;
+    options.in = options.args.back();
+    if (pie)
+        options.pieKind = options.args.front();
+    return !pie || graphKinds().count(options.pieKind) == 1;
+}
+
+// The row of a whole age of the run; the first row without an age.
+std::optional<int> rowOfAge(const GraphSeries& series, std::optional<int> age) {
+    if (!age)
+        return 0;
+    for (int r = 0; r < series.rowCount; ++r)
+        if (static_cast<int>(series.ages[static_cast<std::size_t>(r)]) == *age)
+            return r;
+    return std::nullopt;
+}
+
+std::string agesOf(const GraphSeries& series) {
+    return std::to_string(static_cast<int>(series.ages.front())) + " to " +
+           std::to_string(static_cast<int>(series.ages.back()));
+}
+
+// The Summary page or the pie view of one age of the run that was just made.
+int viewCommand(CliContext& context, const GraphCommandOptions& options,
+                const GraphSeries& series) {
+    Session& session = context.session();
+    const RunResults& results = session.results;
+    const std::optional<int> row = rowOfAge(series, options.age);
+    if (!row)
+        return fail("--age must be an age of the run (" + agesOf(series) + ")");
+    const Font font = graphFont(options.height);
+    const Rect frame{0, 0, options.width, options.height};
+    std::function<void(Canvas&)> draw;
+    if (options.kind == kSummaryView) {
+        GraphState state;
+        resetZoom(state, series.rowCount);
+        state.selectedAgeIndex = *row;
+        state.panelSection = panelSections().at(options.section);
+        if (options.pies)
+            enterPieView(state, *row);
+        SummaryOptions summary;
+        summary.font = font;
+        summary.darker = session.darkerCharts;
+        draw = [&, state, summary](Canvas& canvas) {
+            drawSummary(canvas, frame, results, session.scenario, state, summary);
+        };
+    } else {
+        PieOptions pie;
+        pie.font = font;
+        pie.captions = {results.plotFileLine, results.plotDateLine, results.plotTimeLine};
+        draw = [&, pie](Canvas& canvas) { drawPieView(canvas, frame, series, *row, pie); };
+    }
+    const std::unique_ptr<QGuiApplication> qt = startQt();
+    if (!qt::writeImageFile(options.out, options.width, options.height, draw))
+        return fail("cannot write the picture to " + options.out);
+    return kExitOk;
+}
+
+int graphCommand(CliContext& context, GraphCommandOptions options) {
+    if (!splitArguments(options))
+        return fail(options.kind == kPieView
+                        ? "usage: graph pie KIND SCENARIO, KIND one of networth, "
+                          "incoming-outgoing, incoming, outgoing, accounts, groups"
+                        : "usage: graph " + options.kind + " SCENARIO");
     if (qt::imageFormatOf(options.out) == qt::ImageFormat::Unknown)
         return fail("the output file must end in .png, .svg or .pdf: " + options.out);
     if (!loadScenario(context, options.in))
@@ -64,7 +150,10 @@ int graphCommand(CliContext& context, const GraphCommandOptions& options) {
     session.accountRandomRates = options.randomAccounts;
     session.groupRandomRates = options.randomGroups;
     setRandomSeed(session, options.seed.value_or(session.randomSeed));
-    const GraphKind kind = graphKinds().at(options.kind);
+    const bool summary = options.kind == kSummaryView;
+    const bool pie = options.kind == kPieView;
+    const GraphKind kind =
+        summary ? kGraphNetWorth : graphKinds().at(pie ? options.pieKind : options.kind);
     session.chartKind = kind;
     if (RunScenario(session, 0) != 1)
         return fail("the scenario was not run");
@@ -80,6 +169,9 @@ int graphCommand(CliContext& context, const GraphCommandOptions& options) {
     const GraphSeries series = graphSeries(results, session.scenario, kind, first,
                                            std::min(first + 10, results.accountCount));
 
+    if (summary || pie)
+        return viewCommand(context, options, series);
+
     GraphState state;
     state.kind = kind;
     state.style = graphStyles().at(options.style);
@@ -90,9 +182,7 @@ int graphCommand(CliContext& context, const GraphCommandOptions& options) {
         const int from = options.from.value_or(static_cast<int>(series.ages.front()));
         const int to = options.to.value_or(static_cast<int>(series.ages.back()));
         if (!zoomToAges(state, series, from, to, std::nullopt))
-            return fail("--from and --to must be ages of the run (" +
-                        std::to_string(static_cast<int>(series.ages.front())) + " to " +
-                        std::to_string(static_cast<int>(series.ages.back())) +
+            return fail("--from and --to must be ages of the run (" + agesOf(series) +
                         ") at least two years apart");
     }
     GraphOptions graph = graphOptions(state, series.rowCount);
@@ -126,10 +216,29 @@ void addGraphCommands(CLI::App& app, CliContext& context) {
     auto options = std::make_shared<GraphCommandOptions>();
     CLI::App* graph = app.add_subcommand(
         "graph", "Draw a graph folder's graph of a scenario as a PNG, SVG or PDF file");
-    graph->add_option("kind", options->kind, "The graph")
+    std::vector<std::string> kinds = namesOf(graphKinds());
+    kinds.insert(kinds.end(), {kSummaryView, kPieView});
+    graph
+        ->add_option("kind", options->kind,
+                     "The graph, the Summary page (summary) or the pie view of one age (pie)")
         ->required()
-        ->check(CLI::IsMember(namesOf(graphKinds())));
-    graph->add_option("scenario", options->in, "The scenario file (.ret)")->required();
+        ->check(CLI::IsMember(kinds));
+    graph
+        ->add_option("args", options->args,
+                     "The scenario file (.ret); for pie the graph kind comes before it: "
+                     "graph pie incoming IN.ret")
+        ->required();
+    graph
+        ->add_option("--age", options->age,
+                     "summary and pie: the age shown (default: the first age of the run)")
+        ->option_text("AGE");
+    graph
+        ->add_option("--section", options->section,
+                     "summary: the numbers panel's section, networth, incoming or outgoing "
+                     "(default: networth)")
+        ->check(CLI::IsMember(namesOf(panelSections())));
+    graph->add_flag("--pies", options->pies,
+                    "summary: the three graphs as pies of the age, as a double click shows them");
     graph
         ->add_option("-o,--output", options->out,
                      "The file to write; .png, .svg or .pdf chooses the format")
