@@ -25,7 +25,7 @@ namespace velmora::qt {
 namespace {
 
 constexpr int kPrintGraphCommand = 404;
-constexpr int kGraphHelpCommand = 778; // Quick Tips: Graph Functionality
+constexpr int kGraphFunctionalityTipCommand = 778; // Quick Tips: Graph Functionality
 // The graph font is made from the main window's height at start-up; below this many pixels
 // its labels could not be read.
 constexpr int kMinGraphFontHeight = 12;
@@ -341,7 +341,7 @@ std::unique_ptr<QMenu> GraphPage::makeContextMenu() {
     menu->addAction("Copy Graph", this, [this] { copyGraph(); });
     menu->addSeparator();
     menu->addAction("Graph Functionality Help", this,
-                    [this] { window_.command(kGraphHelpCommand); });
+                    [this] { window_.command(kGraphFunctionalityTipCommand); });
     return menu;
 }
 
