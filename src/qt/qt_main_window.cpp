@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QSessionManager>
 #include <QStyleOptionTabWidgetFrame>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QToolBar>
 
@@ -22,12 +21,16 @@
 #include "qt/report_window.h"
 #include "qt/results_page.h"
 #include "qt/scenario_page.h"
+#include "qt/splash_picture.h"
 #include "qt/toolbar_icons.h"
 #include "session/session.h"
 
 namespace velmora::qt {
 
 namespace {
+
+// The help page that explains the help window.
+constexpr int kHelpOnHelpContext = 105;
 
 bool sameMenus(const std::vector<Menu>& a, const std::vector<Menu>& b) {
     if (a.size() != b.size())
@@ -60,7 +63,7 @@ QKeySequence keySequence(const Accelerator& accelerator) {
     return QKeySequence(text + QString::fromStdString(accelerator.key).toUpper());
 }
 
-// The start folder: the program's picture in the largest centred square, its name beneath.
+// The start folder: the program's splash picture in the largest centred square.
 class SplashPage final : public QWidget {
 public:
     explicit SplashPage(QWidget* parent) : QWidget(parent) {
@@ -74,22 +77,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const int side = std::max(0, std::min(width(), height()) - 20);
-        const QRect square((width() - side) / 2, (height() - side) / 2, side, side);
-        const int text = std::max(12, std::min(side / 18, width() / 28));
-        const QRect picture = square.adjusted(side / 8, side / 16, -side / 8, -side / 8 - text);
-        const int pictureSide = std::min(picture.width(), picture.height());
-        QSvgRenderer icon(applicationIconSvg());
-        icon.render(&painter, QRectF(picture.center().x() - pictureSide / 2.0, picture.top(),
-                                     pictureSide, pictureSide));
-        QFont font = painter.font();
-        font.setPixelSize(text);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(QColor(23, 64, 110));
-        painter.drawText(QRect(0, picture.top() + pictureSide + text / 2, width(), text * 3),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                         QStringLiteral("Velmora Software\nRetirement and Financial Planner"));
+        paintSplash(painter, rect().adjusted(10, 10, -10, -10));
     }
 };
 
@@ -389,7 +377,7 @@ void QtMainWindow::showAbout() {
 }
 
 void QtMainWindow::showHelpOnHelp() {
-    session_.ui.showHelp(0);
+    session_.ui.showHelp(kHelpOnHelpContext);
 }
 
 void QtMainWindow::showReportDialog() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "qt/record_text.h"
@@ -37,10 +38,15 @@ void paintRowLook(QPainter& painter, const QRect& row, const RowLook& look,
             const Qt::Alignment align =
                 (text.align == CellAlign::Right ? Qt::AlignRight : Qt::AlignLeft) |
                 Qt::AlignVCenter;
+            // A cell too narrow for its text shows "..." where it is cut, so that a clipped
+            // amount is never read as a smaller one.
+            const QRect inner = cell.adjusted(kPad, 0, -kPad, 0);
+            const QString shown = painter.fontMetrics().elidedText(
+                fromRecordText(text.text),
+                text.align == CellAlign::Right ? Qt::ElideLeft : Qt::ElideRight, inner.width());
             painter.save();
             painter.setClipRect(cell);
-            painter.drawText(cell.adjusted(kPad, 0, -kPad, 0), static_cast<int>(align),
-                             fromRecordText(text.text));
+            painter.drawText(inner, static_cast<int>(align), shown);
             painter.restore();
         }
         if (look.ruled && cells > 0) {
