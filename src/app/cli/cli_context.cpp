@@ -1,10 +1,14 @@
 #include "cli/cli_context.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 #include <QGuiApplication>
 
+#include "common/file_io.h"
+#include "common/text_format.h"
 #include "model/scenario_file.h"
 #include "qt/runtime_folder.h"
 
@@ -68,14 +72,47 @@ int fail(const std::string& message) {
 }
 
 bool loadScenario(CliContext& context, const std::string& path) {
-    Session& session = context.session();
+    return loadScenario(context.session(), path);
+}
+
+bool loadScenario(Session& session, const std::string& path) {
     session.scenarioPath = path;
-    if (::access(path.c_str(), R_OK) != 0) {
-        fail("cannot open " + path);
+    const LimitedRead read = readFileLimited(path, kScenarioFileMaxSize);
+    if (read.failure == LimitedRead::Failure::CannotOpen) {
+        fail("cannot open " + path + ": " + std::strerror(read.error));
+        return false;
+    }
+    if (!read.ok()) {
+        fail(path + " " + readFailureText(read, "a scenario file") +
+             (read.failure == LimitedRead::Failure::TooLarge
+                  ? strprintf(" (%zu bytes at most)", kScenarioFileMaxSize)
+                  : std::string()));
         return false;
     }
     // A file that is not a scenario has had its message box already.
-    return readScenario(session);
+    return readScenarioBytes(session, read.bytes);
+}
+
+int checkOutput(const std::string& output, std::initializer_list<std::string> inputs) {
+    if (isFolder(output)) {
+        std::fprintf(stderr, "velmora-cli: %s is a folder; give a file name to write\n",
+                     output.c_str());
+        return kExitUsage;
+    }
+    for (const std::string& input : inputs) {
+        if (sameFile(output, input)) {
+            std::fprintf(stderr,
+                         "velmora-cli: %s is the input file %s; it would be replaced, so nothing "
+                         "was written\n",
+                         output.c_str(), input.c_str());
+            return kExitUsage;
+        }
+    }
+    return kExitOk;
+}
+
+int failWriting(const std::string& path) {
+    return fail("cannot write " + path + ": " + std::strerror(errno));
 }
 
 std::unique_ptr<QGuiApplication> startQt() {

@@ -62,6 +62,8 @@ Font graphFont(int height) {
 int graphCommand(CliContext& context, const GraphCommandOptions& options) {
     if (qt::imageFormatOf(options.out) == qt::ImageFormat::Unknown)
         return fail("the output file must end in .png, .svg or .pdf: " + options.out);
+    if (const int code = checkOutput(options.out, {options.in}); code != kExitOk)
+        return code;
     if (!loadScenario(context, options.in))
         return kExitFailure;
     Session& session = context.session();

@@ -154,6 +154,10 @@ int monteCarloCommand(CliContext& context, const MonteCarloCommand& command) {
         std::fputs("velmora-cli: montecarlo needs --random-accounts or --random-groups\n", stderr);
         return kExitUsage;
     }
+    if (!command.csv.empty()) {
+        if (const int code = checkOutput(command.csv, {command.in}); code != kExitOk)
+            return code;
+    }
     if (!loadScenario(context, command.in))
         return kExitFailure;
     Session& session = context.session();
@@ -174,7 +178,7 @@ int monteCarloCommand(CliContext& context, const MonteCarloCommand& command) {
     if (outcome != MonteCarloOutcome::Done)
         return fail("the scenario was not run");
     if (!command.csv.empty() && !replaceFile(command.csv, csvTable(result)))
-        return fail("cannot write " + command.csv);
+        return failWriting(command.csv);
     if (command.json)
         printJson(command, rates, options.seed, result);
     else

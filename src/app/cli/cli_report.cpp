@@ -122,6 +122,10 @@ struct ReportOptions {
 };
 
 int reportCommand(CliContext& context, const ReportOptions& options) {
+    if (!options.pdf.empty()) {
+        if (const int code = checkOutput(options.pdf, {options.in}); code != kExitOk)
+            return code;
+    }
     if (!loadScenario(context, options.in))
         return kExitFailure;
     Session& session = context.session();
@@ -155,6 +159,8 @@ struct PrintOptions {
 };
 
 int printCommand(CliContext& context, const PrintOptions& options) {
+    if (const int code = checkOutput(options.out, {options.in}); code != kExitOk)
+        return code;
     if (!loadScenario(context, options.in))
         return kExitFailure;
     Session& session = context.session();
