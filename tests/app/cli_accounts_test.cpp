@@ -141,10 +141,8 @@ TEST_F(UpdateCli, TheUpdateTellsWhatItDidLineByLine) {
     const CliRun run = runCli({"update-accounts", "in.ret", "--tab", "bank.vmi", "-o", "out.ret"});
     EXPECT_EQ(run.code, kExitOk) << run.errors;
     EXPECT_TRUE(contains(run.errors, "velmora-cli: bank.vmi line 2: Bonds: skipped, not an "
-                                     "existing account
-velmora-cli: bank.vmi: 2 lines read: 1 "
-                                     "account updated, 0 added, 1 skipped
-"))
+                                     "existing account\nvelmora-cli: bank.vmi: 2 lines read: 1 "
+                                     "account updated, 0 added, 1 skipped\n"))
         << run.errors;
 }
 
@@ -259,18 +257,15 @@ TEST(CliAccounts, ABalanceFileThatCannotBeReadSaysWhy) {
     EXPECT_EQ(run.errors, "Cannot open folder.csv.\n"
                           "velmora-cli: folder.csv is a folder, not a balance report\n");
 
+    // The intermediate file cannot be made: the working folder is to blame, not the report.
     writeText("bank.csv", "Checking,\"1,500.00\"\nSavings,\"2,500.00\"\n");
-    {
-        velmora::testing::WritesFail readOnly(".");
-        run = runCli({"import-accounts", "--csv", "bank.csv", "-o", "x.ret"});
-    }
+    std::filesystem::create_directory("csvout.tmp");
+    run = runCli({"import-accounts", "--csv", "bank.csv", "-o", "x.ret"});
     EXPECT_EQ(run.code, kExitFailure);
-    EXPECT_TRUE(contains(run.errors, "velmora-cli: the working folder cannot be written "
-                                     "(csvout.tmp: "))
-        << run.errors;
-    EXPECT_FALSE(contains(run.errors, "bank.csv")) << run.errors;
+    EXPECT_EQ(run.errors, "Cannot open csvout.tmp\n"
+                          "velmora-cli: the working folder cannot be written (csvout.tmp: Is a "
+                          "directory)\n");
     EXPECT_FALSE(fileExists("x.ret"));
-    EXPECT_FALSE(fileExists("csvout.tmp"));
 }
 
 TEST(CliAccounts, WhereNewAndImportCannotWriteTheyNameThePath) {

@@ -91,7 +91,8 @@ TEST(CliScenario, FailedWorkExitsWithOne) {
          "velmora-cli: --today takes a date as YYYY-MM-DD, not 2026-13-01\n"},
         {"-C no-such-folder new -o x.ret",
          "velmora-cli: cannot change to the folder no-such-folder\n"},
-        {"new -o no-such-folder/x.ret", "FILE ERROR: Cannot open file!\n"},
+        {"new -o no-such-folder/x.ret", "FILE ERROR: Cannot open file!\nvelmora-cli: cannot write "
+                                        "no-such-folder/x.ret: No such file or directory\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -8,6 +8,8 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -101,6 +103,28 @@ TEST(ReplaceFile, AFailureSaysWhyAndChangesNothing) {
     EXPECT_NE(errno, 0);
     EXPECT_TRUE(std::filesystem::is_directory("taken"));
     EXPECT_EQ(folderEntries("."), (std::vector<std::string>{"taken"}));
+}
+
+// A save killed while it writes leaves nothing: its new file has no name until it is whole.
+TEST(ReplaceFile, ASaveKilledWhileWritingLeavesNoFile) {
+    TempDir dir;
+    writeText("plan.ret", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string temp;
+        std::FILE* stream = beginReplaceFile("plan.ret", temp);
+        if (stream == nullptr)
+            ::_exit(1);
+        std::fputs("half of a new scenario", stream);
+        std::fflush(stream);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(folderEntries("."), (std::vector<std::string>{"plan.ret"}));
+    EXPECT_EQ(readText("plan.ret"), "old");
 }
 
 // What a save that was killed between naming its new file and renaming it leaves: the next

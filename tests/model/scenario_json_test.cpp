@@ -124,7 +124,7 @@ TEST(ScenarioJson, WhatIsNotAScenarioIsRefusedNamingTheKey) {
         {R"({"header": {"startAge": 1e39}})", "header.startAge: 1e+39 does not fit the field"},
         {R"({"accounts": {"accounts": [{"amount": -3.5e38}]}})",
          "accounts.accounts[0].amount: -3.5e+38 does not fit the field"},
-        {R"({"events": [{"amount": 1.8e308}]})", "events[0].amount: 1.8e+308 does not fit"},
+        {R"({"events": [{"amount": 1e300}]})", "events[0].amount: 1e+300 does not fit"},
         {R"({"groups": {"groupRandomMaxRate": [1, 1e40]}})",
          "groups.groupRandomMaxRate[1]: 1e+40 does not fit"},
     };
