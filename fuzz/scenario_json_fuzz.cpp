@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     velmora::Scenario again;
     int againCount = 0;
-    if (!velmora::scenarioFromJson(velmora::scenarioToJson(scenario, eventCount), again,
-                                   againCount, error))
+    if (!velmora::scenarioFromJson(velmora::scenarioToJson(scenario, eventCount), again, againCount,
+                                   error))
         __builtin_trap();
     if (velmora::encodeScenarioFile(again, againCount) != bytes)
         __builtin_trap();

@@ -70,8 +70,8 @@ LimitedRead readFileLimited(const std::string& path, std::size_t limit) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            read.failure = errno == EISDIR ? LimitedRead::Failure::Folder
-                                           : LimitedRead::Failure::ReadError;
+            read.failure =
+                errno == EISDIR ? LimitedRead::Failure::Folder : LimitedRead::Failure::ReadError;
             read.error = errno;
             break;
         }
@@ -224,7 +224,8 @@ bool linkUnnamed(int fd, const std::string& path, std::string& temp) {
         return true;
     if (errno != EEXIST)
         return false;
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = tempPrefix(path);
@@ -291,8 +292,8 @@ std::FILE* beginReplaceFile(const std::string& path, std::string& tempPath) {
 }
 
 bool finishReplaceFile(std::FILE* file, const std::string& tempPath, const std::string& path) {
-    const bool written = std::fflush(file) == 0 && std::ferror(file) == 0 &&
-                         ::fsync(::fileno(file)) == 0;
+    const bool written =
+        std::fflush(file) == 0 && std::ferror(file) == 0 && ::fsync(::fileno(file)) == 0;
     // The stream is done with; a copy of its descriptor stays open (and locked) until the
     // file is in place.
     const int fd = written ? ::dup(::fileno(file)) : -1;

@@ -187,8 +187,8 @@ bool convertFile(const std::string& path, char separator, const char* intermedia
     if (out == nullptr) {
         const int error = errno;
         std::fprintf(stderr, "Cannot open %s\n", intermediate);
-        setFailure(report, strprintf("the working folder cannot be written (%s: %s)",
-                                     intermediate, std::strerror(error)));
+        setFailure(report, strprintf("the working folder cannot be written (%s: %s)", intermediate,
+                                     std::strerror(error)));
         std::fclose(in);
         return false;
     }
@@ -238,8 +238,8 @@ bool convertFile(const std::string& path, char separator, const char* intermedia
     }
     std::fclose(in);
     if (std::fclose(out) != 0) {
-        setFailure(report, strprintf("the working folder cannot be written (%s: %s)",
-                                     intermediate, std::strerror(errno)));
+        setFailure(report, strprintf("the working folder cannot be written (%s: %s)", intermediate,
+                                     std::strerror(errno)));
         ok = false;
     }
     // Half an intermediate file is of no use to anyone.

@@ -14,8 +14,7 @@
 namespace velmora {
 
 static_assert(kScenarioFileMaxSize ==
-              kScenarioFileBaseSize +
-                                      kEncodedSize<FinancialEvent> * std::size_t{kMaxEvents});
+              kScenarioFileBaseSize + kEncodedSize<FinancialEvent> * std::size_t{kMaxEvents});
 
 namespace {
 

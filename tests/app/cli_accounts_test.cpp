@@ -182,8 +182,9 @@ TEST(CliAccounts, HledgerBalanceReportsImport) {
                   (std::vector<std::string>{"assets:bank:checking", "assets:bank:savings",
                                             "assets:brokerage", "liabilities:credit card"}));
         EXPECT_EQ(amounts, (std::vector<float>{7527.98f, 12000.0f, 85000.0f, -1200.5f}));
-        EXPECT_TRUE(contains(run.errors, "velmora-cli: " + path + " line 1: \"account\": skipped, "
-                                         "no amount\n"))
+        EXPECT_TRUE(contains(run.errors, "velmora-cli: " + path +
+                                             " line 1: \"account\": skipped, "
+                                             "no amount\n"))
             << run.errors;
         EXPECT_TRUE(contains(run.errors, "velmora-cli: " + path +
                                              ": 5 lines read: 0 accounts updated, 4 added, 1 "
@@ -210,13 +211,13 @@ TEST(CliAccounts, DollarAmountsImportWithTheirSign) {
 TEST(CliAccounts, EveryLineLeftOutIsToldWithItsReason) {
     TempDir dir;
     writeText("report.vmi", "Balances as of today\n"     // 1: a marker
-                            "\n"                          // 2: short
-                            "Checking\t1,234.56\n"        // 3
-                            "X\t500.00\n"                 // 4: name too short
-                            "Savings\tn/a\n"              // 5: no amount
-                            "Petty cash\t5\n"             // 6: amount too short
-                            "no separator here\n"         // 7
-                            "Total Assets\t1,234.56\n");  // 8: a marker
+                            "\n"                         // 2: short
+                            "Checking\t1,234.56\n"       // 3
+                            "X\t500.00\n"                // 4: name too short
+                            "Savings\tn/a\n"             // 5: no amount
+                            "Petty cash\t5\n"            // 6: amount too short
+                            "no separator here\n"        // 7
+                            "Total Assets\t1,234.56\n"); // 8: a marker
     const CliRun run = runCli({"import-accounts", "--tab", "report.vmi", "-o", "r.ret"});
     EXPECT_EQ(run.code, kExitOk) << run.errors;
     EXPECT_EQ(run.errors,

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -41,8 +41,7 @@ TEST(ReadFileLimited, WhatEachKindOfFileGives) {
         {"folder", 100, LimitedRead::Failure::Folder, 0, "is a folder, not a test file"},
         {"missing", 100, LimitedRead::Failure::CannotOpen, 0,
          "cannot be read: No such file or directory"},
-        {"/dev/zero", 1000, LimitedRead::Failure::TooLarge, 0,
-         "is larger than a test file can be"},
+        {"/dev/zero", 1000, LimitedRead::Failure::TooLarge, 0, "is larger than a test file can be"},
         {"/dev/null", 1000, LimitedRead::Failure::None, 0, ""},
     };
     for (const Case& c : cases) {

@@ -402,9 +402,9 @@ TEST_F(CreateTest, FromATabBalanceReport) {
     EXPECT_TRUE(createAccountsFromFile(t.session, testing::testDataPath("account_balances_tab.vmi"),
                                        false));
     EXPECT_TRUE(t.ui.boxes.empty());
-    EXPECT_EQ(names(), (std::vector<std::string>{"Checking", "Savings", "Money Market",
-                                                 "Gift Card", "Brokerage", "Roth IRA",
-                                                 "401(k) Plan", "Savings (IRA", "Credit Card"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Checking", "Savings", "Money Market", "Gift Card",
+                                                 "Brokerage", "Roth IRA", "401(k) Plan",
+                                                 "Savings (IRA", "Credit Card"}));
     EXPECT_FLOAT_EQ(s.accounts.accounts[3].amount, 150.0f);
     const Account& credit = s.accounts.accounts[8];
     EXPECT_FLOAT_EQ(credit.amount, -2000.0f);
