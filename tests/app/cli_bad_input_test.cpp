@@ -80,6 +80,14 @@ TEST_F(BadInput, AFolderIsNamedWhereverAFileIsExpected) {
         EXPECT_FALSE(std::filesystem::exists(name)) << name;
 }
 
+// A file name is bytes: one that is not UTF-8 still appears in the JSON output.
+TEST_F(BadInput, AFileNameThatIsNotUtf8IsPrinted) {
+    ASSERT_EQ(::link("s.ret", "caf\xe9.ret"), 0);
+    const CliRun run = runCli("montecarlo 'caf\xe9.ret' --runs 2 --random-accounts --seed 1 --json");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, "\"scenario\": \"caf\xef\xbf\xbd.ret\"")) << run.out;
+}
+
 TEST_F(BadInput, AnOutputThatIsAnInputIsRefusedWhateverItsName) {
     writeText("x.json", readText(VELMORA_SAMPLE_JSON));
     ASSERT_EQ(::link("s.ret", "hard.png"), 0);

@@ -130,7 +130,9 @@ void printJson(const MonteCarloCommand& command, RandomRates rates, std::uint32_
         json["ages"].push_back({{"age", row.age},
                                 {"netWorth", bandJson(row.netWorth)},
                                 {"liquid", bandJson(row.liquid)}});
-    std::printf("%s\n", json.dump(2).c_str());
+    // The scenario's path is bytes, not necessarily UTF-8: a byte JSON cannot hold is shown
+    // as U+FFFD rather than refused.
+    std::printf("%s\n", json.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
 }
 
 std::string csvTable(const MonteCarloResult& r) {
