@@ -80,6 +80,28 @@ TEST_F(BadInput, AFolderIsNamedWhereverAFileIsExpected) {
         EXPECT_FALSE(std::filesystem::exists(name)) << name;
 }
 
+// Numbers at the ends of their type are refused like any other out of range.
+TEST_F(BadInput, ExtremeNumbersAreRefusedWithoutOverflow) {
+    struct Case {
+        const char* command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"graph accounts s.ret -o g.png --first-account -2147483648",
+         "--first-account must lie between 1 and 8"},
+        {"graph networth s.ret -o g.png --from -2147483648 --to 2147483647",
+         "--from and --to must be ages of the run"},
+        {"calc schedule s.ret --event -2147483648", "s.ret has no event -2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const CliRun run = runCli(c.command);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(contains(run.err, c.message)) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists("g.png"));
+}
+
 // A file name is bytes: one that is not UTF-8 still appears in the JSON output.
 TEST_F(BadInput, AFileNameThatIsNotUtf8IsPrinted) {
     ASSERT_EQ(::link("s.ret", "caf\xe9.ret"), 0);

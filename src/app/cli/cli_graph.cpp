@@ -80,10 +80,11 @@ int graphCommand(CliContext& context, const GraphCommandOptions& options) {
         return fail("the scenario has no accounts: there is nothing to draw");
 
     // Accounts are drawn ten to a graph, as the account folders do.
-    const int first = options.firstAccount - 1;
-    if (kind == kGraphAccounts && (first < 0 || first >= results.accountCount))
+    if (kind == kGraphAccounts &&
+        (options.firstAccount < 1 || options.firstAccount > results.accountCount))
         return fail("--first-account must lie between 1 and " +
                     std::to_string(results.accountCount));
+    const int first = std::clamp(options.firstAccount, 1, results.accountCount) - 1;
     const GraphSeries series = graphSeries(results, session.scenario, kind, first,
                                            std::min(first + 10, results.accountCount));
 
