@@ -154,17 +154,37 @@ TEST_F(BadInput, AnOutputThatIsAnInputIsRefusedWhateverItsName) {
     EXPECT_NE(readBytes("s.ret"), scenario);
 }
 
-TEST_F(BadInput, ASaveThatFailsFailsTheCommand) {
-    const CliRun run = runCli("run s.ret --save no-such-folder/r.sch");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(contains(run.err, "velmora-cli: cannot save the results to no-such-folder/r.sch"))
-        << run.err;
-    EXPECT_EQ(run.out, "");
-
-    const CliRun created = runCli("new -o no-such-folder/x.ret");
-    EXPECT_EQ(created.exitCode, 1);
-    EXPECT_EQ(created.err, "FILE ERROR: Cannot open file!\nvelmora-cli: cannot write "
-                           "no-such-folder/x.ret: No such file or directory\n");
+TEST_F(BadInput, AWriteThatFailsNamesTheFileAndTheCause) {
+    struct Case {
+        const char* command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"run s.ret --save nope/r.sch",
+         "velmora-cli: cannot save the results to nope/r.sch: No such file or directory\n"},
+        {"export s.ret --tab nope/x.vme",
+         "velmora-cli: cannot write nope/x.vme: No such file or directory\n"},
+        {"report networth s.ret --pdf nope/x.pdf",
+         "velmora-cli: cannot print the report to nope/x.pdf: No such file or directory\n"},
+        {"print s.ret -o nope/x.pdf",
+         "velmora-cli: cannot print the schedule to nope/x.pdf: No such file or directory\n"},
+        {"graph networth s.ret -o nope/x.png",
+         "velmora-cli: cannot write the graph to nope/x.png: No such file or directory\n"},
+        {"montecarlo s.ret --runs 2 --random-accounts --csv nope/x.csv",
+         "velmora-cli: cannot write nope/x.csv: No such file or directory\n"},
+        {"from-json x.json -o nope/x.ret",
+         "velmora-cli: cannot write nope/x.ret: No such file or directory\n"},
+        {"new -o nope/x.ret", "FILE ERROR: Cannot open file!\nvelmora-cli: cannot write "
+                              "nope/x.ret: No such file or directory\n"},
+    };
+    writeText("x.json", "{}");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const CliRun run = runCli(c.command);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(contains(run.err, c.message)) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 TEST_F(BadInput, AnExportThatFailsLeavesNoFile) {

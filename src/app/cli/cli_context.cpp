@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -109,6 +110,19 @@ int checkOutput(const std::string& output, std::initializer_list<std::string> in
         }
     }
     return kExitOk;
+}
+
+std::string writeFailureCause(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0)
+        return std::strerror(errno);
+    if (!S_ISDIR(st.st_mode))
+        return std::strerror(ENOTDIR);
+    if (::access(folder.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    return "the file could not be written whole";
 }
 
 int failWriting(const std::string& path) {

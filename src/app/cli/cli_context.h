@@ -68,6 +68,9 @@ int checkOutput(const std::string& output, std::initializer_list<std::string> in
 
 // The message after a failed write of `path`, from errno: "cannot write PATH: reason".
 int failWriting(const std::string& path);
+// Why `path` could not be written, found after the fact from its folder (where errno has
+// been lost in the work between).
+std::string writeFailureCause(const std::string& path);
 
 // Painting text needs a Qt application; the command line never shows a window.
 std::unique_ptr<QGuiApplication> startQt();

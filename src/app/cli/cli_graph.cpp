@@ -117,7 +117,8 @@ int graphCommand(CliContext& context, const GraphCommandOptions& options) {
             drawGraph(canvas, frame, series, graph);
     };
     if (!qt::writeImageFile(options.out, options.width, options.height, draw))
-        return fail("cannot write the graph to " + options.out);
+        return fail("cannot write the graph to " + options.out + ": " +
+                    writeFailureCause(options.out));
     return kExitOk;
 }
 

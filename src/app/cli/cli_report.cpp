@@ -146,7 +146,8 @@ int reportCommand(CliContext& context, const ReportOptions& options) {
     const std::unique_ptr<QGuiApplication> qt = startQt();
     qt::QtPdfPrinter printer(options.pdf);
     if (!printReportPages(session, printer, session.results))
-        return fail("cannot print the report to " + options.pdf);
+        return fail("cannot print the report to " + options.pdf + ": " +
+                    writeFailureCause(options.pdf));
     return kExitOk;
 }
 
@@ -171,7 +172,8 @@ int printCommand(CliContext& context, const PrintOptions& options) {
     const std::unique_ptr<QGuiApplication> qt = startQt();
     qt::QtPdfPrinter printer(options.out);
     if (!printResults(session, printer))
-        return fail("cannot print the schedule to " + options.out);
+        return fail("cannot print the schedule to " + options.out + ": " +
+                    writeFailureCause(options.out));
     return kExitOk;
 }
 

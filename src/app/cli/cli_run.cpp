@@ -57,7 +57,8 @@ int runCommand(CliContext& context, const RunOptions& options) {
         session.noMarker = false;
         // A save that fails at its end has shown its message but the run still counts.
         if (saved == 0 || context.ui.errorCount() != errors)
-            return fail("cannot save the results to " + options.save);
+            return fail("cannot save the results to " + options.save + ": " +
+                        writeFailureCause(options.save));
     }
     if (options.printFile && runOnce(session, seed, 2) == 0)
         return fail("cannot write the print file");
@@ -82,8 +83,12 @@ int exportCommand(CliContext& context, const std::string& in, const std::string&
     Session& session = context.session();
     syncInitialValues(session.scenario);
     PendingExport pending;
-    if (!beginExport(session, out, pending))
-        return kExitFailure; // declined, or its message is out
+    const int errors = context.ui.errorCount();
+    if (!beginExport(session, out, pending)) {
+        if (context.ui.errorCount() == errors)
+            return kExitFailure; // declined: the question is on stderr
+        return fail("cannot write " + out + ": " + writeFailureCause(out));
+    }
     writeExportHeader(session, pending.stream, comma);
     session.exportFile = pending.stream;
     (comma ? session.exportCsvActive : session.exportTabActive) = true;
@@ -100,7 +105,7 @@ int exportCommand(CliContext& context, const std::string& in, const std::string&
     if (ran != 1)
         return fail("the scenario was not run; " + out + " was not written");
     if (!placed)
-        return failWriting(out);
+        return fail("cannot write " + out + ": " + writeFailureCause(out));
     return kExitOk;
 }
 
