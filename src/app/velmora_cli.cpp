@@ -1,6 +1,7 @@
 // velmora-cli: the planner without a window.
 
 #include <cstdio>
+#include <exception>
 
 #include <CLI/CLI.hpp>
 
@@ -37,5 +38,13 @@ int main(int argc, char** argv) {
     }
     if (!context.start())
         return kExitFailure;
-    return context.runChosen(app);
+    // Whatever a command meets, the program ends with an exit status and a message.
+    try {
+        return context.runChosen(app);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora-cli: %s\n", e.what());
+    } catch (...) {
+        std::fputs("velmora-cli: the command failed\n", stderr);
+    }
+    return kExitFailure;
 }

@@ -61,7 +61,10 @@ std::vector<MortgageScheduleRow> buildMortgageSchedule(Session& session, int eve
     if (eventIndex < 0 || eventIndex >= kMaxEvents)
         return rows;
     FinancialEvent& e = session.scenario.events[static_cast<std::size_t>(eventIndex)];
-    if (!usableMortgage(e))
+    // The plan's start places the extra principal; a start age that is not an age (which the
+    // run refuses too) cannot.
+    const float planAge = session.scenario.header.startAge;
+    if (!usableMortgage(e) || !(planAge >= 1 && planAge <= 120))
         return rows;
 
     std::uint16_t& monthsPaid = e.transferAll;
@@ -73,7 +76,7 @@ std::vector<MortgageScheduleRow> buildMortgageSchedule(Session& session, int eve
     const int firstAge = static_cast<int>(e.startAge);
     rows.push_back(rowFor(e, firstAge, 0, 0, 0, 0, propertyValue));
 
-    const int planStart = static_cast<int>(session.scenario.header.startAge);
+    const int planStart = static_cast<int>(planAge);
     const int monthsBeforePlan = planStart - firstAge > 0 ? (planStart - firstAge) * 12 : 0;
     const float principal = e.amount - e.downPayment;
     const float monthlyRate = calculatorMonthlyRate(e.rate);

@@ -29,7 +29,8 @@ extern const char* const kMortgageScheduleColumns;
 
 // Builds the schedule of the event at `eventIndex` and leaves its months paid, total
 // principal and total interest in the event's run-time fields. An index outside the event
-// table or an event that is not a usable mortgage gives no rows and changes nothing.
+// table, an event that is not a usable mortgage or a scenario start age outside 1..120
+// gives no rows and changes nothing.
 std::vector<MortgageScheduleRow> buildMortgageSchedule(Session& session, int eventIndex);
 
 // One row as the list shows it, cells separated by '\t'.

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
+#include "common/line_sink.h"
 #include "common/name_text.h"
 #include "common/text_format.h"
 #include "editing/account_dialog.h"
@@ -29,36 +33,97 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// One line of at most kImportLineLimit characters, ending at the first CR, LF or NUL. The
-// rest of a longer line is read and dropped. False at the end of the file.
-bool readImportLine(std::FILE* file, std::string& line) {
-    line.clear();
-    int c = std::fgetc(file);
-    if (c == EOF)
-        return false;
-    bool ended = false;
-    while (c != EOF && c != '\n') {
-        if (c == '\r' || c == '\0')
-            ended = true;
-        if (!ended && line.size() < kImportLineLimit)
-            line.push_back(static_cast<char>(c));
-        c = std::fgetc(file);
-    }
-    return true;
-}
+// Lines of at most kImportLineLimit characters, each ending at the first CR, LF or NUL; the
+// rest of a longer line is read and dropped. Reading stops past kImportFileLimit bytes.
+class ImportLineReader {
+public:
+    explicit ImportLineReader(std::FILE* file) : file_(file) {}
 
-// Markers are looked for at the positions 0 .. length - 7 only.
+    // False at the end of the file, on a read error or past the limit.
+    bool next(std::string& line) {
+        line.clear();
+        int c = get();
+        if (c == EOF)
+            return false;
+        bool ended = false;
+        while (c != EOF && c != '\n') {
+            if (c == '\r' || c == '\0')
+                ended = true;
+            if (!ended && line.size() < kImportLineLimit)
+                line.push_back(static_cast<char>(c));
+            c = get();
+        }
+        return !tooLarge_;
+    }
+    bool tooLarge() const { return tooLarge_; }
+    bool failed() const { return std::ferror(file_) != 0; }
+
+private:
+    int get() {
+        if (tooLarge_)
+            return EOF;
+        const int c = std::fgetc(file_);
+        if (c != EOF && ++bytes_ > kImportFileLimit) {
+            tooLarge_ = true;
+            return EOF;
+        }
+        return c;
+    }
+
+    std::FILE* file_;
+    std::size_t bytes_ = 0;
+    bool tooLarge_ = false;
+};
+
+// The marker that skips the line, looked for at the positions 0 .. length - 7 only; empty
+// when there is none.
 template <std::size_t N>
-bool passesFilter(std::string_view line, const std::array<std::string_view, N>& markers) {
-    if (line.size() < kShortestLine)
-        return false;
+std::string_view markerIn(std::string_view line, const std::array<std::string_view, N>& markers) {
     for (std::size_t i = 0; i + kShortestLine <= line.size(); ++i) {
         for (std::string_view marker : markers) {
             if (line.substr(i, marker.size()) == marker)
-                return false;
+                return marker;
         }
     }
-    return true;
+    return {};
+}
+
+template <std::size_t N>
+bool passesFilter(std::string_view line, const std::array<std::string_view, N>& markers) {
+    return line.size() >= kShortestLine && markerIn(line, markers).empty();
+}
+
+// Why the filter skips a line.
+template <std::size_t N>
+std::string filterReason(std::string_view line, const std::array<std::string_view, N>& markers) {
+    if (line.size() < kShortestLine)
+        return "skipped, shorter than 7 characters";
+    return "skipped, heading or total marker \"" + std::string(markerIn(line, markers)) + "\"";
+}
+
+// A skipped line, counted and noted as "line N: [name: ]reason".
+void skipLine(ImportReport* report, int line, std::string_view name, const std::string& reason) {
+    if (report == nullptr)
+        return;
+    ++report->skipped;
+    if (report->notes == nullptr)
+        return;
+    std::string text = line > 0 ? strprintf("line %d: ", line) : std::string();
+    if (!name.empty())
+        text += std::string(name) + ": ";
+    report->notes->line(text + reason);
+}
+
+void setFailure(ImportReport* report, std::string text) {
+    if (report != nullptr)
+        report->failure = std::move(text);
+}
+
+std::string amountReason(const std::string& amount, std::size_t shortest) {
+    if (amount.empty())
+        return "skipped, no amount";
+    return strprintf("skipped, amount \"%s\" shorter than %zu characters", amount.c_str(),
+                     shortest);
 }
 
 // The amount of a converter line: the quoted last field, or the text after the last
@@ -91,36 +156,96 @@ std::string amountField(std::string_view line, char separator) {
     return last == std::string_view::npos ? std::string() : std::string(line.substr(last + 1));
 }
 
-bool convertFile(const std::string& path, char separator, const char* intermediate) {
+// The balance file, open for reading; null (with the diagnostic note and the reason) when
+// it cannot be read or is a folder.
+std::FILE* openBalanceFile(const std::string& path, ImportReport* report) {
     std::FILE* in = std::fopen(path.c_str(), "rb");
     if (in == nullptr) {
+        const int error = errno;
         std::fprintf(stderr, "Cannot open %s.\n", path.c_str());
-        return false;
+        setFailure(report, path + " cannot be read: " + std::strerror(error));
+        return nullptr;
     }
+    struct stat st {};
+    if (::fstat(::fileno(in), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(in);
+        std::fprintf(stderr, "Cannot open %s.\n", path.c_str());
+        setFailure(report, path + " is a folder, not a balance report");
+        return nullptr;
+    }
+    return in;
+}
+
+// Writes the intermediate file; `sourceLines` receives the balance file's line number of
+// each line written.
+bool convertFile(const std::string& path, char separator, const char* intermediate,
+                 ImportReport* report, std::vector<int>& sourceLines) {
+    std::FILE* in = openBalanceFile(path, report);
+    if (in == nullptr)
+        return false;
     std::FILE* out = std::fopen(intermediate, "wb");
     if (out == nullptr) {
+        const int error = errno;
         std::fprintf(stderr, "Cannot open %s\n", intermediate);
+        setFailure(report, strprintf("the working folder cannot be written (%s: %s)", intermediate,
+                                     std::strerror(error)));
         std::fclose(in);
         return false;
     }
+    const char* noSeparator = separator == '\t' ? "skipped, no TAB between name and amount"
+                                                : "skipped, no comma between name and amount";
+    ImportLineReader reader(in);
     std::string line;
-    while (readImportLine(in, line)) {
-        if (!passesFilter(line, kConverterMarkers))
+    int number = 0;
+    while (reader.next(line)) {
+        ++number;
+        if (!passesFilter(line, kConverterMarkers)) {
+            skipLine(report, number, {}, filterReason(line, kConverterMarkers));
             continue;
+        }
         std::string amount = amountField(line, separator);
         const std::size_t first = line.find(separator);
-        std::string name = first == std::string::npos ? std::string() : line.substr(0, first);
-        if (name.size() < 2)
+        if (first == std::string::npos) {
+            skipLine(report, number, {}, noSeparator);
             continue;
+        }
+        std::string name = line.substr(0, first);
+        if (name.size() < 2) {
+            skipLine(report, number, name, "skipped, name shorter than 2 characters");
+            continue;
+        }
         if (name.size() > kLongestImportName)
             name.resize(kLongestImportName);
         cleanAmountText(amount);
-        if (amount.size() < 2)
+        if (amount.size() < 2) {
+            skipLine(report, number, name, amountReason(amount, 2));
             continue;
+        }
         std::fprintf(out, "%s\t%s\n", name.c_str(), amount.c_str());
+        sourceLines.push_back(number);
+    }
+    if (report != nullptr)
+        report->linesRead = number;
+    bool ok = true;
+    if (reader.tooLarge()) {
+        setFailure(report, strprintf("%s is larger than any balance report can be (%zu bytes at "
+                                     "most)",
+                                     path.c_str(), kImportFileLimit));
+        ok = false;
+    } else if (reader.failed()) {
+        setFailure(report, path + " cannot be read: " + std::strerror(errno));
+        ok = false;
     }
     std::fclose(in);
-    return std::fclose(out) == 0;
+    if (std::fclose(out) != 0) {
+        setFailure(report, strprintf("the working folder cannot be written (%s: %s)", intermediate,
+                                     std::strerror(errno)));
+        ok = false;
+    }
+    // Half an intermediate file is of no use to anyone.
+    if (!ok)
+        std::remove(intermediate);
+    return ok;
 }
 
 // Name and amount of an intermediate line, split at its last TAB.
@@ -150,8 +275,15 @@ std::FILE* openIntermediate(Session& session, bool comma, const char* tabMessage
     return file;
 }
 
-bool convert(const std::string& path, bool comma) {
-    return comma ? convertCommaFile(path) : convertTabFile(path);
+bool convert(const std::string& path, bool comma, ImportReport* report,
+             std::vector<int>& sourceLines) {
+    return comma ? convertFile(path, ',', kCommaIntermediateFile, report, sourceLines)
+                 : convertFile(path, '\t', kTabIntermediateFile, report, sourceLines);
+}
+
+// The balance file's line number of the k-th intermediate line (0 when unknown).
+int sourceLine(const std::vector<int>& sourceLines, std::size_t k) {
+    return k < sourceLines.size() ? sourceLines[k] : 0;
 }
 
 void showAccountLimit(Ui& ui) {
@@ -196,15 +328,40 @@ void removeAddedDuplicates(Scenario& s, const std::vector<std::uint16_t>& added)
 
 } // namespace
 
-bool convertTabFile(const std::string& path) {
-    return convertFile(path, '\t', kTabIntermediateFile);
+std::string importSummaryText(const ImportReport& r) {
+    std::string text = strprintf("%d %s read: %d %s updated, %d added, %d skipped", r.linesRead,
+                                 r.linesRead == 1 ? "line" : "lines", r.updated,
+                                 r.updated == 1 ? "account" : "accounts", r.added, r.skipped);
+    if (r.refused > 0)
+        text += strprintf(" (%d refused)", r.refused);
+    return text;
 }
 
-bool convertCommaFile(const std::string& path) {
-    return convertFile(path, ',', kCommaIntermediateFile);
+bool convertTabFile(const std::string& path, ImportReport* report) {
+    std::vector<int> sourceLines;
+    return convertFile(path, '\t', kTabIntermediateFile, report, sourceLines);
+}
+
+bool convertCommaFile(const std::string& path, ImportReport* report) {
+    std::vector<int> sourceLines;
+    return convertFile(path, ',', kCommaIntermediateFile, report, sourceLines);
+}
+
+// A currency sign before the number ("$5,027.98", "-$12.00", "$-12.00", "($12.00)") would
+// empty the amount under the cleaning rules; it goes first.
+void removeCurrencySign(std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '('))
+        ++i;
+    const bool minus = i < text.size() && text[i] == '-';
+    const std::size_t sign = minus ? i + 1 : i;
+    if (sign + 1 < text.size() && text[sign] == '$' &&
+        (isDigit(text[sign + 1]) || text[sign + 1] == '.' || (!minus && text[sign + 1] == '-')))
+        text.erase(sign, 1);
 }
 
 void cleanAmountText(std::string& text) {
+    removeCurrencySign(text);
     std::string out;
     int parentheses = 0;
     for (char c : text) {
@@ -248,11 +405,27 @@ void fillImportedAccount(Scenario& scenario, std::string_view name, std::string_
     setBufferText(a.accessOrder, strprintf("%d", position));
 }
 
-bool updateAccountsFromFile(Session& session, const std::string& path, bool comma) {
+namespace {
+
+constexpr const char* kFullTable = "not added, the scenario already has 50 accounts";
+constexpr const char* kNotConfirmed = "not added, Account Information refused it";
+
+// Every intermediate line from the k-th on is skipped for `reason` (an update that stops).
+void skipRest(ImportReport* report, const std::vector<int>& sourceLines,
+              const std::vector<std::string>& names, std::size_t k, const std::string& reason) {
+    for (; k < names.size(); ++k)
+        skipLine(report, sourceLine(sourceLines, k), names[k], reason);
+}
+
+} // namespace
+
+bool updateAccountsFromFile(Session& session, const std::string& path, bool comma,
+                            ImportReport* report) {
     Scenario& s = session.scenario;
     Ui& ui = session.ui;
     repairAccountCount(s.accounts);
-    if (!convert(path, comma))
+    std::vector<int> sourceLines;
+    if (!convert(path, comma, report, sourceLines))
         return false;
     constexpr const char* kTabMessage = "Cannot open the Tabout.tmp file.";
     constexpr const char* kCommaMessage = "Cannot open the Csvout.tmp file.";
@@ -261,13 +434,15 @@ bool updateAccountsFromFile(Session& session, const std::string& path, bool comm
         return false;
 
     std::string line, name, amount;
+    std::vector<std::string> names; // of each intermediate line, for the notes
     int found = 0;
-    while (readImportLine(file, line)) {
+    for (ImportLineReader reader(file); reader.next(line);) {
         splitIntermediateLine(line, name, amount);
         name = cleanNameText(name);
         cleanAmountText(amount);
         for (const Account& a : usedAccounts(s.accounts))
             found += bufferText(a.name) == name ? 1 : 0;
+        names.push_back(name);
     }
     std::fclose(file);
     found = std::min(found, static_cast<int>(usedAccounts(s.accounts).size()));
@@ -277,28 +452,39 @@ bool updateAccountsFromFile(Session& session, const std::string& path, bool comm
                             "correct delimited file type.",
                             path.c_str()),
                   "Possible incorrect file type.");
+        skipRest(report, sourceLines, names, 0, "skipped, not an existing account");
         return false;
     }
     if (!askYesNo(ui,
                   strprintf("Updating %d out of %d accounts.\nDo you wish to continue?", found,
                             static_cast<int>(usedAccounts(s.accounts).size())),
-                  "Updating Accounts", MessageIcon::Question))
+                  "Updating Accounts", MessageIcon::Question)) {
+        skipRest(report, sourceLines, names, 0, "skipped, the update was declined");
         return false;
+    }
 
     file = openIntermediate(session, comma, kTabMessage, kCommaMessage);
     if (file == nullptr)
         return false;
     std::vector<std::uint16_t> added;
-    while (readImportLine(file, line)) {
-        if (!passesFilter(line, kUpdateMarkers))
+    std::size_t k = 0;
+    for (ImportLineReader reader(file); reader.next(line); ++k) {
+        const int source = sourceLine(sourceLines, k);
+        if (!passesFilter(line, kUpdateMarkers)) {
+            skipLine(report, source, {}, filterReason(line, kUpdateMarkers));
             continue;
+        }
         splitIntermediateLine(line, name, amount);
         name = cleanNameText(name);
-        if (name.size() < 2)
+        if (name.size() < 2) {
+            skipLine(report, source, name, "skipped, name shorter than 2 characters");
             continue;
+        }
         cleanAmountText(amount);
-        if (amount.size() < 2)
+        if (amount.size() < 2) {
+            skipLine(report, source, name, amountReason(amount, 2));
             continue;
+        }
         bool matched = false;
         for (Account& a : usedAccounts(s.accounts)) {
             if (bufferText(a.name) == name) {
@@ -306,20 +492,36 @@ bool updateAccountsFromFile(Session& session, const std::string& path, bool comm
                 matched = true;
             }
         }
-        if (matched ||
-            !askYesNo(ui,
+        if (matched) {
+            if (report != nullptr)
+                ++report->updated;
+            continue;
+        }
+        if (!askYesNo(ui,
                       strprintf("Account %s is not an existing account.\nDo you wish to add it?",
                                 name.c_str()),
-                      "New Account Found", MessageIcon::Question))
+                      "New Account Found", MessageIcon::Question)) {
+            skipLine(report, source, name, "skipped, not an existing account");
             continue;
+        }
         if (s.accounts.accountCount >= kMaxAccounts) {
             showAccountLimit(ui);
+            skipLine(report, source, name, kFullTable);
+            if (report != nullptr)
+                ++report->refused;
             continue;
         }
         const std::size_t position = usedAccounts(s.accounts).size();
         fillImportedAccount(s, name, amount);
-        if (openAccountDialog(session, AccountDialogMode::PrefilledAdd) == kIdOk)
+        if (openAccountDialog(session, AccountDialogMode::PrefilledAdd) == kIdOk) {
             added.push_back(s.accounts.accounts[position].id);
+            if (report != nullptr)
+                ++report->added;
+        } else {
+            skipLine(report, source, name, kNotConfirmed);
+            if (report != nullptr)
+                ++report->refused;
+        }
     }
     std::fclose(file);
 
@@ -329,10 +531,12 @@ bool updateAccountsFromFile(Session& session, const std::string& path, bool comm
     return true;
 }
 
-bool createAccountsFromFile(Session& session, const std::string& path, bool comma) {
+bool createAccountsFromFile(Session& session, const std::string& path, bool comma,
+                            ImportReport* report) {
     Scenario& s = session.scenario;
     repairAccountCount(s.accounts);
-    if (!convert(path, comma))
+    std::vector<int> sourceLines;
+    if (!convert(path, comma, report, sourceLines))
         return false;
     std::FILE* file = openIntermediate(session, comma, "Cannot open Tabout.tmp file.",
                                        "Cannot open Csvout.tmp file.");
@@ -341,25 +545,55 @@ bool createAccountsFromFile(Session& session, const std::string& path, bool comm
     resetForNewByHand(s);
 
     std::string line, name, amount;
-    while (readImportLine(file, line)) {
-        if (line.size() < 3 || !passesFilter(line, kCreateMarkers))
+    bool full = false;
+    std::size_t k = 0;
+    for (ImportLineReader reader(file); reader.next(line); ++k) {
+        const int source = sourceLine(sourceLines, k);
+        if (line.size() < 3 || !passesFilter(line, kCreateMarkers)) {
+            skipLine(report, source, {}, filterReason(line, kCreateMarkers));
             continue;
+        }
         splitIntermediateLine(line, name, amount);
-        if (name.size() < 2 || amount.size() < 2)
+        if (name.size() < 2) {
+            skipLine(report, source, name, "skipped, name shorter than 2 characters");
             continue;
+        }
+        if (amount.size() < 2) {
+            skipLine(report, source, name, amountReason(amount, 2));
+            continue;
+        }
         name = cleanNameText(name);
         cleanAmountText(amount);
-        if (name.size() < 2 || amount.size() < 3)
+        if (name.size() < 2) {
+            skipLine(report, source, name, "skipped, name shorter than 2 characters");
             continue;
-        if (s.accounts.accountCount >= kMaxAccounts) {
-            showAccountLimit(session.ui);
-            break;
+        }
+        if (amount.size() < 3) {
+            skipLine(report, source, name, amountReason(amount, 3));
+            continue;
+        }
+        // A full table stops the import with one message; the lines left are told apart.
+        if (full || s.accounts.accountCount >= kMaxAccounts) {
+            if (!full)
+                showAccountLimit(session.ui);
+            full = true;
+            skipLine(report, source, name, kFullTable);
+            if (report != nullptr)
+                ++report->refused;
+            continue;
         }
         fillImportedAccount(s, name, amount);
         const Account& a = s.accounts.accounts[static_cast<std::size_t>(s.accounts.accountCount)];
         s.extras.aaSelected[static_cast<std::size_t>(slotOf(a))] = 0;
         s.extras.mrdCode[static_cast<std::size_t>(slotOf(a))] = 0;
-        openAccountDialog(session, AccountDialogMode::PrefilledAdd);
+        if (openAccountDialog(session, AccountDialogMode::PrefilledAdd) == kIdOk) {
+            if (report != nullptr)
+                ++report->added;
+        } else {
+            skipLine(report, source, name, kNotConfirmed);
+            if (report != nullptr)
+                ++report->refused;
+        }
     }
     std::fclose(file);
     return true;

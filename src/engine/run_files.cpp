@@ -181,7 +181,8 @@ void closeRunFiles(Session& session, bool complete) {
         files.plot = nullptr;
     }
     if (files.exportFile != nullptr) {
-        std::fclose(files.exportFile);
+        files.exportFailed = std::ferror(files.exportFile) != 0;
+        files.exportFailed = std::fclose(files.exportFile) != 0 || files.exportFailed;
         files.exportFile = nullptr;
     }
 }

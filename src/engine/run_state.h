@@ -89,6 +89,7 @@ struct RunFiles {
     std::FILE* in = nullptr;
     std::FILE* exportFile = nullptr;
     bool exportComma = false;
+    bool exportFailed = false; // a write to the export file failed; its rows are incomplete
     // Saved results are written beside the chosen file and renamed over it at the end.
     std::string scheduleTemp;
     std::string schedulePath;

@@ -1,7 +1,5 @@
 #include "model/accounts_file.h"
 
-#include <filesystem>
-
 #include "common/file_io.h"
 #include "common/text_format.h"
 #include "model/record_codec.h"
@@ -40,16 +38,15 @@ bool writeAccountsFile(Session& session, const std::string& path) {
 }
 
 bool readAccountsFile(Session& session, const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(path, error);
-    if (error || (length != kOldAccountsFileSize && length != kAccountsFileSize)) {
+    // Reading stops one byte past the longest valid file: a larger one is refused unread.
+    const LimitedRead read = readFileLimited(path, kAccountsFileSize);
+    if (read.failure == LimitedRead::Failure::ReadError)
+        return false;
+    if (!read.ok()) {
         showInvalidFile(session, path);
         return false;
     }
-    const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(path);
-    if (!bytes)
-        return false;
-    return readAccountsBytes(session, *bytes, path);
+    return readAccountsBytes(session, read.bytes, path);
 }
 
 bool readAccountsBytes(Session& session, std::span<const std::uint8_t> bytes,

@@ -142,4 +142,22 @@ void openScenarioEventList(Session& session, LineSink& list) {
     describeEvents(session, list, true);
 }
 
+int listedEventIndex(const Session& session, int number) {
+    int seen = 0;
+    const int used = std::clamp(session.eventCountLive, 0, kMaxEvents);
+    for (int i = 0; i < used; ++i) {
+        if (session.scenario.events[static_cast<std::size_t>(i)].listLine != kEventNotListed &&
+            ++seen == number)
+            return i;
+    }
+    return -1;
+}
+
+int listedEventCount(const Session& session) {
+    const auto used = static_cast<std::size_t>(std::clamp(session.eventCountLive, 0, kMaxEvents));
+    return static_cast<int>(std::count_if(
+        session.scenario.events.begin(), session.scenario.events.begin() + used,
+        [](const FinancialEvent& event) { return event.listLine != kEventNotListed; }));
+}
+
 } // namespace velmora

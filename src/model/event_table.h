@@ -33,4 +33,10 @@ void regenerateMrdMarkers(Session& session);
 // (setting their listLine).
 void openScenarioEventList(Session& session, LineSink& list);
 
+// The table index of the event that the list opened by openScenarioEventList shows as
+// number `number`, counting its events from 1 in list order; -1 when there is no such event.
+int listedEventIndex(const Session& session, int number);
+// How many events that list shows.
+int listedEventCount(const Session& session);
+
 } // namespace velmora

@@ -13,6 +13,9 @@
 
 namespace velmora {
 
+static_assert(kScenarioFileMaxSize ==
+              kScenarioFileBaseSize + kEncodedSize<FinancialEvent> * std::size_t{kMaxEvents});
+
 namespace {
 
 template <class T> void append(std::vector<std::uint8_t>& out, const T& record) {
@@ -104,10 +107,14 @@ bool readScenario(Session& session) {
     Scenario& s = session.scenario;
     s.events[0] = FinancialEvent{};
     s.extras = AccountExtras{};
-    const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(session.scenarioPath);
-    if (!bytes)
+    const LimitedRead read = readFileLimited(session.scenarioPath, kScenarioFileMaxSize);
+    if (read.failure == LimitedRead::Failure::TooLarge) {
+        rejectFile(session);
         return false;
-    return readScenarioBytes(session, *bytes);
+    }
+    if (!read.ok())
+        return false;
+    return readScenarioBytes(session, read.bytes);
 }
 
 bool readScenarioBytes(Session& session, std::span<const std::uint8_t> bytes) {

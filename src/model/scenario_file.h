@@ -16,6 +16,8 @@ struct Scenario;
 
 inline constexpr std::size_t kScenarioFileBaseSize = 7460;  // a complete file without events
 inline constexpr std::size_t kScenarioShortFileSize = 4204; // header and account table only
+// A complete file with a full event table: no scenario file is longer.
+inline constexpr std::size_t kScenarioFileMaxSize = kScenarioFileBaseSize + 160 * 150;
 inline constexpr const char* kFailedLoadName = "tmp01.ret";
 
 // The bytes of a complete file holding the first `eventCount` events.
@@ -23,7 +25,7 @@ std::vector<std::uint8_t> encodeScenarioFile(const Scenario& scenario, int event
 
 // Loads `scenarioPath` into the session. False without a message when the file cannot be
 // opened; false with the "doesn't seem to be a valid" message (and a New scenario named
-// "tmp01.ret") when it is too short or its event count is impossible.
+// "tmp01.ret") when it is too short or too long or its event count is impossible.
 bool readScenario(Session& session);
 // The same on bytes already read (tests and fuzzing); the path is only used in messages.
 bool readScenarioBytes(Session& session, std::span<const std::uint8_t> bytes);

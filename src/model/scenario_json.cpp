@@ -117,9 +117,16 @@ Json floatToJson(float value) {
     return static_cast<double>(value);
 }
 
+// A number must fit single precision: anything larger would be stored as an infinity. Only
+// the raw hex form (for byte-exact round trips) carries infinities and other bit patterns.
 float floatFromJson(const std::string& path, const Json& value) {
-    if (value.is_number())
-        return static_cast<float>(value.get<double>());
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+            throw JsonError{path + ": " + strprintf("%g", number) +
+                            " does not fit the field (a single-precision number)"};
+        return static_cast<float>(number);
+    }
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         std::uint32_t bits = 0;

@@ -14,6 +14,10 @@ struct Scenario;
 
 using Json = nlohmann::ordered_json;
 
+// Far more than the JSON of a scenario with every event, account and raw field needs
+// (150 kB pretty-printed, a few hundred with every raw field); a larger file is not read.
+inline constexpr std::size_t kScenarioJsonMaxSize = 4 * 1024 * 1024;
+
 // The scenario with its first `eventCount` events.
 Json scenarioToJson(const Scenario& scenario, int eventCount);
 

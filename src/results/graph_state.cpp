@@ -103,7 +103,8 @@ bool zoomToAges(GraphState& state, const GraphSeries& series, int from, int to,
     const int end = std::max(from, to);
     const int firstAge = ageOfRow(series, 0);
     const int lastAge = ageOfRow(series, series.rowCount - 1);
-    if (end - start < 2 || end > lastAge || start < firstAge)
+    // Ages outside the run first: then the difference cannot overflow.
+    if (end > lastAge || start < firstAge || end - start < 2)
         return false;
     state.ageCount = static_cast<float>(end - start + 1);
     state.firstAgeIndex = start - firstAge;

@@ -44,7 +44,8 @@ TEST(CliEvents, MissingScenarioFails) {
     const CliRun events = runCli("events missing.ret");
     EXPECT_NE(events.exitCode, 0);
     EXPECT_EQ(events.out, "");
-    EXPECT_EQ(readText("stderr.txt"), "velmora-cli: cannot open missing.ret\n");
+    EXPECT_EQ(readText("stderr.txt"),
+              "velmora-cli: cannot open missing.ret: No such file or directory\n");
 }
 
 } // namespace

@@ -128,7 +128,8 @@ TEST(CliRun, BadUseAndFailuresAreReported) {
     convert(std::string(VELMORA_SAMPLE_JSON), "sample.ret");
 
     EXPECT_NE(runCli("run missing.ret").exitCode, 0);
-    EXPECT_EQ(readText("stderr.txt"), "velmora-cli: cannot open missing.ret\n");
+    EXPECT_EQ(readText("stderr.txt"),
+              "velmora-cli: cannot open missing.ret: No such file or directory\n");
 
     const CliRun both = runCli("run sample.ret --random-accounts --random-groups");
     EXPECT_EQ(both.exitCode, 2);

@@ -80,18 +80,21 @@ TEST(CliScenario, FailedWorkExitsWithOne) {
         const char* message;
     };
     const Case cases[] = {
-        {"to-json missing.ret", "velmora-cli: cannot open missing.ret\n"},
+        {"to-json missing.ret",
+         "velmora-cli: cannot open missing.ret: No such file or directory\n"},
         {"to-json short.ret", "FILE WARNING: short.ret doesn't seem to be a valid Velmora "
                               "Retirement and Financial Planner file.\n"},
         {"from-json broken.json -o x.ret", "velmora-cli: broken.json is not valid JSON\n"},
         {"from-json unknown.json -o x.ret",
          "velmora-cli: unknown.json: header.taxRat: not a field of this record\n"},
-        {"from-json missing.json -o x.ret", "velmora-cli: cannot open missing.json\n"},
+        {"from-json missing.json -o x.ret",
+         "velmora-cli: cannot open missing.json: No such file or directory\n"},
         {"--today 2026-13-01 new -o x.ret",
          "velmora-cli: --today takes a date as YYYY-MM-DD, not 2026-13-01\n"},
         {"-C no-such-folder new -o x.ret",
          "velmora-cli: cannot change to the folder no-such-folder\n"},
-        {"new -o no-such-folder/x.ret", "FILE ERROR: Cannot open file!\n"},
+        {"new -o no-such-folder/x.ret", "FILE ERROR: Cannot open file!\nvelmora-cli: cannot write "
+                                        "no-such-folder/x.ret: No such file or directory\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -197,6 +197,24 @@ TEST_F(MortgageScheduleTest, RecordsItCannotUseGiveAnEmptyTable) {
     EXPECT_FALSE(buildMortgageSchedule(t.session, 3).empty());
 }
 
+// The plan's start age places the extra principal; one that is not an age (a file can hold
+// anything) gives no table instead of an overflow.
+TEST_F(MortgageScheduleTest, APlanStartAgeThatIsNotAnAgeGivesAnEmptyTable) {
+    event.extraPrincipalMode = 2;
+    event.extraPrincipal = 100;
+    for (const float age : {std::nanf(""), INFINITY, -INFINITY, 0.0f, 121.0f, -1e30f, 1e30f}) {
+        SCOPED_TRACE(age);
+        t.session.scenario.header.startAge = age;
+        event.transferAll = 9;
+        EXPECT_TRUE(buildMortgageSchedule(t.session, 3).empty());
+        EXPECT_EQ(event.transferAll, 9);
+    }
+    for (const float age : {1.0f, 120.0f}) {
+        t.session.scenario.header.startAge = age;
+        EXPECT_EQ(buildMortgageSchedule(t.session, 3).size(), 31u);
+    }
+}
+
 TEST_F(MortgageScheduleTest, AnEditPositionOutsideTheTableGivesAnEmptyTable) {
     EXPECT_TRUE(buildMortgageSchedule(t.session, -1).empty());
     EXPECT_TRUE(buildMortgageSchedule(t.session, kMaxEvents).empty());

@@ -39,7 +39,18 @@ TEST(CleanAmountText, Cases) {
         {"(12", "12"},     // one parenthesis is not a negative amount
         {"()75)", "75"},   // three are not either
         {"12Total", "12"}, // trailing junk goes
-        {"$150.00", ""},   // a currency sign is not a number
+        // A currency sign before the number goes; anywhere else it spoils the amount.
+        {"$150.00", "150.00"},
+        {"$5,027.98\"", "5027.98"},
+        {"-$12.00", "-12.00"},
+        {"$-12.00", "-12.00"},
+        {"($1,234.00)", "-1234.00"},
+        {" $.50", ".50"},
+        {"12.00$", "12.00"}, // trailing junk, as before
+        {"US$5.00", ""},
+        {"$ 5.00", ""},
+        {"-$-5.00", ""},
+        {"$$5.00", ""},
         {"12 34", ""},
         {"ab", ""},
         {"abc", ""}, // cut to "ab", still not a number
@@ -80,11 +91,12 @@ TEST(ConvertTabFile, ABalanceReport) {
     TempDir dir;
     ASSERT_TRUE(convertTabFile(testing::testDataPath("account_balances_tab.vmi")));
     // Headings, totals, the liabilities heading and Net Worth are gone; a one-digit amount
-    // and an amount with a currency sign are dropped; quotes, thousands separators and
-    // parentheses are cleaned. Names are cleaned later, by the readers.
+    // is dropped; currency signs, quotes, thousands separators and parentheses are cleaned.
+    // Names are cleaned later, by the readers.
     EXPECT_EQ(readText(kTabIntermediateFile), "Checking\t1234.56\n"
                                               "Savings\t12000.00\n"
                                               "Money Market\t25500.75\n"
+                                              "Gift Card\t150.00\n"
                                               "Brokerage:\t85000.00\n"
                                               "Roth IRA\t40000.00\n"
                                               "401(k) Plan\t310000.00\n"
@@ -386,23 +398,24 @@ TEST_F(CreateTest, FromATabBalanceReport) {
     s.extras.mrdCode[3] = 20;
     s.extras.aaSelected[5] = 1;
     s.extras.mrdTable2StartAge = 75;
-    pressOk(9);
+    pressOk(10);
     EXPECT_TRUE(createAccountsFromFile(t.session, testing::testDataPath("account_balances_tab.vmi"),
                                        false));
     EXPECT_TRUE(t.ui.boxes.empty());
-    EXPECT_EQ(names(),
-              (std::vector<std::string>{"Checking", "Savings", "Money Market", "Brokerage",
-                                        "Roth IRA", "401(k) Plan", "Savings (IRA", "Credit Card"}));
-    const Account& credit = s.accounts.accounts[7];
+    EXPECT_EQ(names(), (std::vector<std::string>{"Checking", "Savings", "Money Market", "Gift Card",
+                                                 "Brokerage", "Roth IRA", "401(k) Plan",
+                                                 "Savings (IRA", "Credit Card"}));
+    EXPECT_FLOAT_EQ(s.accounts.accounts[3].amount, 150.0f);
+    const Account& credit = s.accounts.accounts[8];
     EXPECT_FLOAT_EQ(credit.amount, -2000.0f);
-    EXPECT_EQ(bufferText(credit.accessOrder), "7");
-    EXPECT_EQ(credit.id, 7);
+    EXPECT_EQ(bufferText(credit.accessOrder), "8");
+    EXPECT_EQ(credit.id, 8);
     EXPECT_FLOAT_EQ(s.accounts.accounts[2].amount, 25500.75f);
     EXPECT_EQ(s.extras.mrdCode[3], 0);
     EXPECT_EQ(s.extras.aaSelected[5], 0);
     EXPECT_EQ(s.extras.mrdTable2StartAge, 70);
     EXPECT_EQ(bufferText(s.extras.mrdTableNames[1]), "IRA 2");
-    EXPECT_EQ(t.ui.dialogsRun.size(), 8u);
+    EXPECT_EQ(t.ui.dialogsRun.size(), 9u);
 }
 
 TEST_F(CreateTest, FromACommaFileThreeCharactersAreNeeded) {

@@ -234,6 +234,28 @@ TEST_F(ReaderTest, InvalidFilesLeaveANewScenarioNamedTmp01) {
     }
 }
 
+// No scenario file is longer than a full one: a longer file, or a device that never ends, is
+// refused after reading one byte past that size.
+TEST_F(ReaderTest, AFileLongerThanAnyScenarioIsRefusedUnread) {
+    Scenario s = newByHandScenario();
+    std::vector<std::uint8_t> bytes = encodeScenarioFile(s, kMaxEvents);
+    ASSERT_EQ(bytes.size(), kScenarioFileMaxSize);
+    writeBytes("full.ret", bytes);
+    session.scenarioPath = "full.ret";
+    EXPECT_TRUE(readScenario(session));
+
+    bytes.push_back(0);
+    writeBytes("longer.ret", bytes);
+    for (const char* path : {"longer.ret", "/dev/zero"}) {
+        SCOPED_TRACE(path);
+        t.ui.boxes.clear();
+        session.scenarioPath = path;
+        EXPECT_FALSE(readScenario(session));
+        EXPECT_EQ(t.ui.boxes, (std::vector<MessageBox>{invalidFileBox(path)}));
+        EXPECT_EQ(session.scenarioPath, "tmp01.ret");
+    }
+}
+
 TEST_F(ReaderTest, AFullEventTableLoads) {
     Scenario s = newByHandScenario();
     for (int i = 0; i < kMaxEvents; ++i)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <random>
 
 #include "common/text_format.h"
@@ -118,6 +120,13 @@ TEST(ScenarioJson, WhatIsNotAScenarioIsRefusedNamingTheKey) {
         {R"({"accountExtras": {"mrdTableNames": ["a", "b", "c", "d"]}})",
          "accountExtras.mrdTableNames"},
         {R"([1, 2])", "the scenario must be a JSON object"},
+        // A float field holds single precision: beyond it the value would be an infinity.
+        {R"({"header": {"startAge": 1e39}})", "header.startAge: 1e+39 does not fit the field"},
+        {R"({"accounts": {"accounts": [{"amount": -3.5e38}]}})",
+         "accounts.accounts[0].amount: -3.5e+38 does not fit the field"},
+        {R"({"events": [{"amount": 1e300}]})", "events[0].amount: 1e+300 does not fit"},
+        {R"({"groups": {"groupRandomMaxRate": [1, 1e40]}})",
+         "groups.groupRandomMaxRate[1]: 1e+40 does not fit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -128,6 +137,20 @@ TEST(ScenarioJson, WhatIsNotAScenarioIsRefusedNamingTheKey) {
         EXPECT_EQ(error.rfind(c.key, 0), 0u) << error;
         EXPECT_EQ(eventCount, -1);
     }
+}
+
+TEST(ScenarioJson, FloatsUpToSinglePrecisionAndRawBitsAreTaken) {
+    Scenario s;
+    int eventCount = 0;
+    std::string error;
+    ASSERT_TRUE(scenarioFromJson(Json::parse(R"({"header": {"startAge": 3.4028234e38,
+        "endAge": -3.4028234e38, "taxRate": 1e-50, "inflationRate": "0x7f800000"}})"),
+                                 s, eventCount, error))
+        << error;
+    EXPECT_EQ(s.header.startAge, std::numeric_limits<float>::max());
+    EXPECT_EQ(s.header.endAge, -std::numeric_limits<float>::max());
+    EXPECT_EQ(s.header.taxRate, 0.0f);
+    EXPECT_EQ(s.header.inflationRate, std::numeric_limits<float>::infinity());
 }
 
 TEST(ScenarioJson, MoreThan150EventsAreRefused) {

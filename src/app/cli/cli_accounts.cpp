@@ -3,9 +3,10 @@
 
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 #include "cli/cli_context.h"
+#include "common/line_sink.h"
+#include "common/text_format.h"
 #include "editing/account_import.h"
 #include "model/scenario.h"
 #include "model/scenario_file.h"
@@ -91,42 +92,84 @@ bool checkFileOptions(const AccountFileOptions& options) {
     return true;
 }
 
+// The import's notes on stderr, one per line it skipped, named by the balance file.
+class ImportNotes final : public LineSink {
+public:
+    explicit ImportNotes(const std::string& file) : file_(file) {}
+    void line(std::string_view text) override {
+        std::fprintf(stderr, "velmora-cli: %s %.*s\n", file_.c_str(), static_cast<int>(text.size()),
+                     text.data());
+    }
+
+private:
+    std::string file_;
+};
+
 int writeTo(Session& session, const std::string& out) {
     session.scenarioPath = out;
     session.savePath = out;
-    return writeScenario(session) ? kExitOk : kExitFailure;
+    // The box keeps the program's own text; the path and the cause follow on their own line.
+    return writeScenario(session) ? kExitOk : failWriting(out);
+}
+
+// After the import: the closing count, then whether it may be written. A line that was
+// refused fails the command, and nothing is written.
+int finishImport(Session& session, const ImportReport& report, const std::string& file,
+                 const std::string& out) {
+    std::fprintf(stderr, "velmora-cli: %s: %s\n", file.c_str(), importSummaryText(report).c_str());
+    if (report.refused > 0)
+        return fail(strprintf("%d %s of %s %s refused; %s was not written", report.refused,
+                              report.refused == 1 ? "line" : "lines", file.c_str(),
+                              report.refused == 1 ? "was" : "were", out.c_str()));
+    return writeTo(session, out);
 }
 
 int importAccountsCommand(CliContext& context, const AccountFileOptions& options) {
     if (!checkFileOptions(options))
         return kExitUsage;
+    if (const int code = checkOutput(options.out, {options.file()}); code != kExitOk)
+        return code;
     ImportUi ui(context.ui, true);
     Session session(ui, context.session().clock);
     newScenario(session.scenario);
     resetForNewByHand(session.scenario);
     session.eventCountLive = 0;
-    if (!createAccountsFromFile(session, options.file(), options.comma()))
-        return fail("cannot read " + options.file());
-    if (session.scenario.accounts.accountCount == 0)
+    ImportNotes notes(options.file());
+    ImportReport report;
+    report.notes = &notes;
+    if (!createAccountsFromFile(session, options.file(), options.comma(), &report))
+        return fail(report.failure.empty() ? "cannot read " + options.file() : report.failure);
+    if (session.scenario.accounts.accountCount == 0) {
+        std::fprintf(stderr, "velmora-cli: %s: %s\n", options.file().c_str(),
+                     importSummaryText(report).c_str());
         return fail("no accounts found in " + options.file());
-    return writeTo(session, options.out);
+    }
+    return finishImport(session, report, options.file(), options.out);
 }
 
 int updateAccountsCommand(CliContext& context, const std::string& in,
                           const AccountFileOptions& options) {
     if (!checkFileOptions(options))
         return kExitUsage;
+    // Writing the updated scenario over itself is what Save does; over the balance file not.
+    if (const int code = checkOutput(options.out, {options.file()}); code != kExitOk)
+        return code;
     ImportUi ui(context.ui, options.addNew);
     Session session(ui, context.session().clock);
-    session.scenarioPath = in;
-    if (::access(in.c_str(), R_OK) != 0)
-        return fail("cannot open " + in);
-    if (!readScenario(session))
+    if (!loadScenario(session, in))
         return kExitFailure;
-    // Its messages (a file that names no account) are on stderr already.
-    if (!updateAccountsFromFile(session, options.file(), options.comma()))
+    ImportNotes notes(options.file());
+    ImportReport report;
+    report.notes = &notes;
+    // The box of a file that names no account is on stderr already.
+    if (!updateAccountsFromFile(session, options.file(), options.comma(), &report)) {
+        if (!report.failure.empty())
+            return fail(report.failure);
+        std::fprintf(stderr, "velmora-cli: %s: %s\n", options.file().c_str(),
+                     importSummaryText(report).c_str());
         return kExitFailure;
-    return writeTo(session, options.out);
+    }
+    return finishImport(session, report, options.file(), options.out);
 }
 
 } // namespace

@@ -18,7 +18,10 @@
 #include "calculators/tax_inflation_investment.h"
 #include "calculators/trade_off.h"
 #include "cli/cli_context.h"
+#include "common/line_sink.h"
 #include "common/text_format.h"
+#include "engine/run.h"
+#include "model/event_table.h"
 #include "platform/headless_dialog.h"
 
 namespace velmora::cli {
@@ -121,15 +124,20 @@ int scheduleCommand(CliContext& context, const std::string& in, int eventNumber)
     if (!loadScenario(context, in))
         return kExitFailure;
     Session& session = context.session();
-    const int count = session.eventCountLive;
-    if (eventNumber < 1 || eventNumber > count)
-        return fail(strprintf("%s has no event %d (it has %d)", in.c_str(), eventNumber, count));
-    const FinancialEvent& event =
-        session.scenario.events[static_cast<std::size_t>(eventNumber - 1)];
-    if (event.kind != 4)
+    // The schedule starts its extra principal at the plan's start age: checked as a run does.
+    if (!runAgesFit(session))
+        return kExitFailure;
+    // Numbered as `events` and the Scenario folder list them, whatever the file's order.
+    LineList list;
+    openScenarioEventList(session, list);
+    const int index = listedEventIndex(session, eventNumber);
+    if (index < 0)
+        return fail(strprintf("%s has no event %d (it has %d)", in.c_str(), eventNumber,
+                              listedEventCount(session)));
+    if (session.scenario.events[static_cast<std::size_t>(index)].kind != 4)
         return fail(strprintf("event %d of %s is not a Mortgage", eventNumber, in.c_str()));
     std::vector<std::string> rows;
-    for (const MortgageScheduleRow& row : buildMortgageSchedule(session, eventNumber - 1))
+    for (const MortgageScheduleRow& row : buildMortgageSchedule(session, index))
         rows.push_back(mortgageScheduleRowText(row));
     std::printf("Mortgage Schedule\n");
     printList(kMortgageScheduleColumns, rows);

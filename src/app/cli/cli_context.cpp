@@ -1,11 +1,16 @@
 #include "cli/cli_context.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
 
+#include "common/file_io.h"
+#include "common/text_format.h"
 #include "model/scenario_file.h"
 #include "qt/runtime_folder.h"
 
@@ -69,14 +74,60 @@ int fail(const std::string& message) {
 }
 
 bool loadScenario(CliContext& context, const std::string& path) {
-    Session& session = context.session();
+    return loadScenario(context.session(), path);
+}
+
+bool loadScenario(Session& session, const std::string& path) {
     session.scenarioPath = path;
-    if (::access(path.c_str(), R_OK) != 0) {
-        fail("cannot open " + path);
+    const LimitedRead read = readFileLimited(path, kScenarioFileMaxSize);
+    if (read.failure == LimitedRead::Failure::CannotOpen) {
+        fail("cannot open " + path + ": " + std::strerror(read.error));
+        return false;
+    }
+    if (!read.ok()) {
+        fail(path + " " + readFailureText(read, "a scenario file") +
+             (read.failure == LimitedRead::Failure::TooLarge
+                  ? strprintf(" (%zu bytes at most)", kScenarioFileMaxSize)
+                  : std::string()));
         return false;
     }
     // A file that is not a scenario has had its message box already.
-    return readScenario(session);
+    return readScenarioBytes(session, read.bytes);
+}
+
+int checkOutput(const std::string& output, std::initializer_list<std::string> inputs) {
+    if (isFolder(output)) {
+        std::fprintf(stderr, "velmora-cli: %s is a folder; give a file name to write\n",
+                     output.c_str());
+        return kExitUsage;
+    }
+    for (const std::string& input : inputs) {
+        if (sameFile(output, input)) {
+            std::fprintf(stderr,
+                         "velmora-cli: %s is the input file %s; it would be replaced, so nothing "
+                         "was written\n",
+                         output.c_str(), input.c_str());
+            return kExitUsage;
+        }
+    }
+    return kExitOk;
+}
+
+std::string writeFailureCause(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0)
+        return std::strerror(errno);
+    if (!S_ISDIR(st.st_mode))
+        return std::strerror(ENOTDIR);
+    if (::access(folder.c_str(), W_OK) != 0)
+        return std::strerror(errno);
+    return "the file could not be written whole";
+}
+
+int failWriting(const std::string& path) {
+    return fail("cannot write " + path + ": " + std::strerror(errno));
 }
 
 std::unique_ptr<QGuiApplication> startQt() {

@@ -3,6 +3,7 @@
 // and the session, and the way a subcommand reports failure.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +58,20 @@ private:
 int fail(const std::string& message);
 
 // Loads a scenario file into the session as Open does; false (with a message) when it
-// cannot be read or is not a scenario.
+// cannot be read or is not a scenario. Only as much as a scenario file can hold is read.
 bool loadScenario(CliContext& context, const std::string& path);
+bool loadScenario(Session& session, const std::string& path);
+
+// Checks, before anything is written, that the file `output` may be written: kExitOk, or
+// kExitUsage with a message when it is a folder or one of `inputs` (the same file by device
+// and inode, whatever the names).
+int checkOutput(const std::string& output, std::initializer_list<std::string> inputs);
+
+// The message after a failed write of `path`, from errno: "cannot write PATH: reason".
+int failWriting(const std::string& path);
+// Why `path` could not be written, found after the fact from its folder (where errno has
+// been lost in the work between).
+std::string writeFailureCause(const std::string& path);
 
 // Painting text needs a Qt application; the command line never shows a window.
 std::unique_ptr<QGuiApplication> startQt();

@@ -143,6 +143,8 @@ int graphCommand(CliContext& context, GraphCommandOptions options) {
                         : "usage: graph " + options.kind + " SCENARIO");
     if (qt::imageFormatOf(options.out) == qt::ImageFormat::Unknown)
         return fail("the output file must end in .png, .svg or .pdf: " + options.out);
+    if (const int code = checkOutput(options.out, {options.in}); code != kExitOk)
+        return code;
     if (!loadScenario(context, options.in))
         return kExitFailure;
     Session& session = context.session();
@@ -162,10 +164,11 @@ int graphCommand(CliContext& context, GraphCommandOptions options) {
         return fail("the scenario has no accounts: there is nothing to draw");
 
     // Accounts are drawn ten to a graph, as the account folders do.
-    const int first = options.firstAccount - 1;
-    if (kind == kGraphAccounts && (first < 0 || first >= results.accountCount))
+    if (kind == kGraphAccounts &&
+        (options.firstAccount < 1 || options.firstAccount > results.accountCount))
         return fail("--first-account must lie between 1 and " +
                     std::to_string(results.accountCount));
+    const int first = std::clamp(options.firstAccount, 1, results.accountCount) - 1;
     const GraphSeries series = graphSeries(results, session.scenario, kind, first,
                                            std::min(first + 10, results.accountCount));
 
@@ -199,7 +202,8 @@ int graphCommand(CliContext& context, GraphCommandOptions options) {
             drawGraph(canvas, frame, series, graph);
     };
     if (!qt::writeImageFile(options.out, options.width, options.height, draw))
-        return fail("cannot write the graph to " + options.out);
+        return fail("cannot write the graph to " + options.out + ": " +
+                    writeFailureCause(options.out));
     return kExitOk;
 }
 

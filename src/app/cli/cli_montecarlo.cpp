@@ -138,7 +138,9 @@ void printJson(const MonteCarloCommand& command, RandomRates rates, std::uint32_
         json["ages"].push_back({{"age", row.age},
                                 {"netWorth", bandJson(row.netWorth)},
                                 {"liquid", bandJson(row.liquid)}});
-    std::printf("%s\n", json.dump(2).c_str());
+    // The scenario's path is bytes, not necessarily UTF-8: a byte JSON cannot hold is shown
+    // as U+FFFD rather than refused.
+    std::printf("%s\n", json.dump(2, ' ', false, Json::error_handler_t::replace).c_str());
 }
 
 bool writeFanChart(const MonteCarloCommand& command, RandomRates rates, std::uint32_t seed,
@@ -179,6 +181,12 @@ int monteCarloCommand(CliContext& context, const MonteCarloCommand& command) {
     }
     if (!command.fan.empty() && qt::imageFormatOf(command.fan) == qt::ImageFormat::Unknown)
         return fail("the fan chart file must end in .png, .svg or .pdf: " + command.fan);
+    for (const std::string& out : {command.csv, command.fan}) {
+        if (out.empty())
+            continue;
+        if (const int code = checkOutput(out, {command.in}); code != kExitOk)
+            return code;
+    }
     if (!loadScenario(context, command.in))
         return kExitFailure;
     Session& session = context.session();
@@ -199,7 +207,7 @@ int monteCarloCommand(CliContext& context, const MonteCarloCommand& command) {
     if (outcome != MonteCarloOutcome::Done)
         return fail("the scenario was not run");
     if (!command.csv.empty() && !replaceFile(command.csv, csvTable(result)))
-        return fail("cannot write " + command.csv);
+        return failWriting(command.csv);
     if (!command.fan.empty() && !writeFanChart(command, rates, options.seed, result))
         return fail("cannot write the fan chart to " + command.fan);
     if (command.json)

@@ -189,6 +189,10 @@ int selectedAgeCommand(Session& session, const ReportOptions& options) {
 }
 
 int reportCommand(CliContext& context, const ReportOptions& options) {
+    if (!options.pdf.empty()) {
+        if (const int code = checkOutput(options.pdf, {options.in}); code != kExitOk)
+            return code;
+    }
     if (!loadScenario(context, options.in))
         return kExitFailure;
     Session& session = context.session();
@@ -211,7 +215,8 @@ int reportCommand(CliContext& context, const ReportOptions& options) {
     const std::unique_ptr<QGuiApplication> qt = startQt();
     qt::QtPdfPrinter printer(options.pdf);
     if (!printReportPages(session, printer, session.results))
-        return fail("cannot print the report to " + options.pdf);
+        return fail("cannot print the report to " + options.pdf + ": " +
+                    writeFailureCause(options.pdf));
     return kExitOk;
 }
 
@@ -224,6 +229,8 @@ struct PrintOptions {
 };
 
 int printCommand(CliContext& context, const PrintOptions& options) {
+    if (const int code = checkOutput(options.out, {options.in}); code != kExitOk)
+        return code;
     if (!loadScenario(context, options.in))
         return kExitFailure;
     Session& session = context.session();
@@ -234,7 +241,8 @@ int printCommand(CliContext& context, const PrintOptions& options) {
     const std::unique_ptr<QGuiApplication> qt = startQt();
     qt::QtPdfPrinter printer(options.out);
     if (!printResults(session, printer))
-        return fail("cannot print the schedule to " + options.out);
+        return fail("cannot print the schedule to " + options.out + ": " +
+                    writeFailureCause(options.out));
     return kExitOk;
 }
 

@@ -35,6 +35,10 @@ int runOnce(Session& session, std::uint32_t seed, int mode) {
 }
 
 int runCommand(CliContext& context, const RunOptions& options) {
+    if (!options.save.empty()) {
+        if (const int code = checkOutput(options.save, {options.in}); code != kExitOk)
+            return code;
+    }
     if (!loadScenario(context, options.in))
         return kExitFailure;
     Session& session = context.session();
@@ -48,10 +52,13 @@ int runCommand(CliContext& context, const RunOptions& options) {
     if (!options.save.empty()) {
         context.ui.fileNames.push_back(options.save);
         session.noMarker = true;
+        const int errors = context.ui.errorCount();
         const int saved = runOnce(session, seed, 1);
         session.noMarker = false;
-        if (saved == 0)
-            return fail("cannot save the results to " + options.save);
+        // A save that fails at its end has shown its message but the run still counts.
+        if (saved == 0 || context.ui.errorCount() != errors)
+            return fail("cannot save the results to " + options.save + ": " +
+                        writeFailureCause(options.save));
     }
     if (options.printFile && runOnce(session, seed, 2) == 0)
         return fail("cannot write the print file");
@@ -67,26 +74,39 @@ int exportCommand(CliContext& context, const std::string& in, const std::string&
                   const std::string& csv) {
     if (tab.empty() && csv.empty())
         return fail("export needs --tab FILE or --csv FILE");
+    const bool comma = !csv.empty();
+    const std::string& out = comma ? csv : tab;
+    if (const int code = checkOutput(out, {in}); code != kExitOk)
+        return code;
     if (!loadScenario(context, in))
         return kExitFailure;
     Session& session = context.session();
     syncInitialValues(session.scenario);
-    const bool comma = !csv.empty();
-    const std::string& out = comma ? csv : tab;
-    FilePtr file = openExportFile(session, out);
-    if (!file)
-        return kExitFailure; // declined, or its message is out
-    writeExportHeader(session, file.get(), comma);
-    session.exportFile = file.release();
+    PendingExport pending;
+    const int errors = context.ui.errorCount();
+    if (!beginExport(session, out, pending)) {
+        if (context.ui.errorCount() == errors)
+            return kExitFailure; // declined: the question is on stderr
+        return fail("cannot write " + out + ": " + writeFailureCause(out));
+    }
+    writeExportHeader(session, pending.stream, comma);
+    session.exportFile = pending.stream;
     (comma ? session.exportCsvActive : session.exportTabActive) = true;
     const int ran = RunScenario(session, 0);
     session.exportTabActive = false;
     session.exportCsvActive = false;
+    bool written = !session.run.files.exportFailed;
     if (session.exportFile != nullptr) { // the run did not take it
-        std::fclose(session.exportFile);
+        written = std::fclose(session.exportFile) == 0 && written;
         session.exportFile = nullptr;
     }
-    return ran == 1 ? kExitOk : fail("the scenario was not run");
+    // A refused run leaves no file with a header and no rows.
+    const bool placed = finishExport(pending, ran == 1 && written);
+    if (ran != 1)
+        return fail("the scenario was not run; " + out + " was not written");
+    if (!placed)
+        return fail("cannot write " + out + ": " + writeFailureCause(out));
+    return kExitOk;
 }
 
 } // namespace

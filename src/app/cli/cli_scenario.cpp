@@ -1,8 +1,7 @@
 // Subcommands on scenario files: new, to-json, from-json, info.
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "cli/cli_context.h"
 #include "common/file_io.h"
@@ -17,13 +16,16 @@ namespace velmora::cli {
 namespace {
 
 int newScenarioCommand(CliContext& context, const std::string& out) {
+    if (const int code = checkOutput(out, {}); code != kExitOk)
+        return code;
     Session& session = context.session();
     newScenario(session.scenario);
     resetForNewByHand(session.scenario);
     session.eventCountLive = 0;
     session.scenarioPath = out;
     session.savePath = out;
-    return writeScenario(session) ? kExitOk : kExitFailure;
+    // The box keeps the program's own text; the path and the cause follow on their own line.
+    return writeScenario(session) ? kExitOk : failWriting(out);
 }
 
 int toJsonCommand(CliContext& context, const std::string& in) {
@@ -35,10 +37,17 @@ int toJsonCommand(CliContext& context, const std::string& in) {
 }
 
 int fromJsonCommand(const std::string& in, const std::string& out) {
-    std::ifstream file(in, std::ios::binary);
-    if (!file)
-        return fail("cannot open " + in);
-    Json json = Json::parse(file, nullptr, false);
+    if (const int code = checkOutput(out, {in}); code != kExitOk)
+        return code;
+    const LimitedRead read = readFileLimited(in, kScenarioJsonMaxSize);
+    if (read.failure == LimitedRead::Failure::CannotOpen)
+        return fail("cannot open " + in + ": " + std::strerror(read.error));
+    if (!read.ok())
+        return fail(in + " " + readFailureText(read, "a JSON scenario") +
+                    (read.failure == LimitedRead::Failure::TooLarge
+                         ? strprintf(" (%zu bytes at most)", kScenarioJsonMaxSize)
+                         : std::string()));
+    const Json json = Json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
     if (json.is_discarded())
         return fail(in + " is not valid JSON");
     Scenario scenario;
@@ -47,7 +56,7 @@ int fromJsonCommand(const std::string& in, const std::string& out) {
     if (!scenarioFromJson(json, scenario, eventCount, error))
         return fail(in + ": " + error);
     if (!replaceFile(out, encodeScenarioFile(scenario, eventCount)))
-        return fail("cannot write " + out);
+        return failWriting(out);
     return kExitOk;
 }
 
