@@ -414,8 +414,9 @@ TEST_F(GraphPageTest, AClickInAQuadrantChoosesThePanelSection) {
         EXPECT_EQ(state().panelSection, c.section);
         const QImage image = shown();
         EXPECT_EQ(differingPixels(image, coreSummaryImage(session, state(), {760, 420}), 0), 0);
-        if (c.section != kPanelNetWorth)
+        if (c.section != kPanelNetWorth) {
             EXPECT_GT(differingPixels(image, netWorth, 0), 100);
+        }
     }
     EXPECT_EQ(differingPixels(shown(), netWorth, 0), 0);
     // A click makes no zoom marks on the Summary.
@@ -463,8 +464,8 @@ TEST_F(GraphPageTest, ALeftDoubleClickOpensAndLeavesThePieView) {
         QTest::mouseDClick(page.get(), Qt::LeftButton, {},
                            QPoint(c.size.width() - 3, c.size.height() - 3));
         EXPECT_EQ(state().kind, kGraphNetWorth);
-        EXPECT_TRUE(page->drawnGraph().drawn);
         EXPECT_EQ(differingPixels(graph, shown(), 0), 0);
+        EXPECT_TRUE(page->drawnGraph().drawn);
     }
 }
 
@@ -477,17 +478,20 @@ TEST_F(GraphPageTest, ADoubleClickInASummaryQuadrantShowsItsPiesUntilADoubleClic
     QTest::mouseDClick(page.get(), Qt::LeftButton, {}, p);
     EXPECT_EQ(state().kind, kGraphPie);
     EXPECT_EQ(state().panelSection, kPanelIncoming);
-    EXPECT_TRUE(page->drawnSummary().pieView);
     EXPECT_EQ(differingPixels(shown(), coreSummaryImage(session, state(), {760, 420}), 0), 0);
+    EXPECT_TRUE(page->drawnSummary().pieView);
 
     // The numbers panel is outside every pie.
     QTest::mouseDClick(page.get(), Qt::LeftButton, {},
                        centreOf(page->drawnSummary().parts[3]));
     EXPECT_EQ(state().kind, kGraphNetWorth);
+    // The graphs as they were; the panel keeps the section and age the double click chose.
+    const QImage back = shown();
     EXPECT_FALSE(page->drawnSummary().pieView);
-    state().panelSection = kPanelNetWorth;
-    page->showChart();
-    EXPECT_EQ(differingPixels(shown(), lines, 0), 0);
+    EXPECT_EQ(differingPixels(back, coreSummaryImage(session, state(), {760, 420}), 0), 0);
+    const Rect& netWorth = page->drawnSummary().parts[0];
+    const QRect topLeft(netWorth.left, netWorth.top, netWorth.width(), netWorth.height());
+    EXPECT_EQ(back.copy(topLeft), lines.copy(topLeft));
 }
 
 } // namespace
