@@ -1,6 +1,8 @@
 #include "qt/graph_page.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include <QActionGroup>
 #include <QApplication>
@@ -67,6 +69,18 @@ bool GraphPage::inputIgnored() const {
     return toolWindowBlocks(window_.session);
 }
 
+bool GraphPage::summaryShown() const {
+    return window_.state.shownFolder == kSummaryFolder;
+}
+
+bool GraphPage::pieShown() const {
+    return window_.state.graph.kind == kGraphPie;
+}
+
+bool GraphPage::pictureDrawn() const {
+    return drawn_.drawn || pie_.drawn || summaryDrawn_;
+}
+
 Font GraphPage::graphFont() {
     if (!font_) {
         const int height = window_.state.geometry.frame.height() / 100;
@@ -104,6 +118,9 @@ void GraphPage::drawGraphImage() {
     overlayShown_ = false;
     drawn_ = {};
     series_ = {};
+    pie_ = {};
+    summary_ = {};
+    summaryDrawn_ = false;
     clearImage();
     if (width() <= 0 || height() <= 0)
         return;
@@ -115,16 +132,35 @@ void GraphPage::drawGraphImage() {
     if (session.scenario.accounts.accountCount == 0 || session.results.accountCount == 0)
         return;
 
-    const GraphChoice chart = chartGraph(window_.state.chart);
     const RunResults& results = session.results;
-    series_ =
-        graphSeries(results, session.scenario, chart.kind, chart.firstAccount, chart.accountEnd);
-    GraphOptions options = graphOptions(state(), series_.rowCount);
-    options.font = graphFont();
-    options.captions = {results.plotFileLine, results.plotDateLine, results.plotTimeLine};
+    const Rect area{0, 0, width(), height()};
     QPainter painter(&image_);
     QtCanvas canvas(painter);
-    drawn_ = drawGraph(canvas, {0, 0, width(), height()}, series_, options);
+    if (summaryShown()) {
+        SummaryOptions options;
+        options.darker = session.darkerCharts;
+        options.font = graphFont();
+        canvas.setFont(options.font);
+        summary_ = drawSummary(canvas, area, results, session.scenario, state(), options);
+        summaryDrawn_ = true;
+        return;
+    }
+    const GraphChoice chart = chartGraph(window_.state.chart);
+    series_ =
+        graphSeries(results, session.scenario, chart.kind, chart.firstAccount, chart.accountEnd);
+    const std::array<std::string, 3> captions{results.plotFileLine, results.plotDateLine,
+                                              results.plotTimeLine};
+    if (pieShown()) {
+        PieOptions options;
+        options.font = graphFont();
+        options.captions = captions;
+        pie_ = drawPieView(canvas, area, series_, state().selectedAgeIndex, options);
+        return;
+    }
+    GraphOptions options = graphOptions(state(), series_.rowCount);
+    options.font = graphFont();
+    options.captions = captions;
+    drawn_ = drawGraph(canvas, area, series_, options);
 }
 
 void GraphPage::showRandomOverlay() {
@@ -140,6 +176,9 @@ void GraphPage::showRandomOverlay() {
     // The readout and the zoom marks read the graph drawn from the results, which the
     // overlay's runs replaced.
     drawn_ = {};
+    pie_ = {};
+    summary_ = {};
+    summaryDrawn_ = false;
     overlayShown_ = runs > 0;
     dirty_ = runs == 0;
     update();
@@ -202,8 +241,16 @@ void GraphPage::setReadout(std::optional<GraphReadout> readout) {
 void GraphPage::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton)
         swallowRightRelease_ = false;
-    if (inputIgnored() || !drawn_.drawn)
+    if (inputIgnored() || !pictureDrawn())
         return;
+    if (summaryShown()) {
+        // A quadrant chooses the numbers panel's section.
+        if (event->button() == Qt::LeftButton && summaryClick(state(), summary_, pointOf(event)))
+            showChart();
+        return;
+    }
+    if (!drawn_.drawn)
+        return; // the pie view has no zoom
     if (event->button() == Qt::LeftButton) {
         markZoom(state(), drawn_, series_, pointOf(event));
     } else if (event->button() == Qt::RightButton &&
@@ -226,29 +273,49 @@ void GraphPage::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GraphPage::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        if (inputIgnored() || !pictureDrawn())
+            return;
+        // Into the pie view of the age under the cursor, or out of it.
+        const Point at = pointOf(event);
+        const bool changed = summaryShown() ? summaryDoubleClick(state(), summary_, at)
+                                            : graphDoubleClick(state(), drawn_, pie_, at);
+        if (changed)
+            showChart();
+        return;
+    }
     if (event->button() != Qt::RightButton)
-        return; // the left double click's pie view comes with the Summary page
+        return;
     menuTimer_.stop();
     swallowRightRelease_ = true;
-    if (inputIgnored() || !drawn_.drawn)
+    if (inputIgnored() || !pictureDrawn() || pieShown())
         return;
     cycleStyle(state());
     showChart();
 }
 
 void GraphPage::mouseMoveEvent(QMouseEvent* event) {
-    if (inputIgnored() || !drawn_.drawn) {
+    if (inputIgnored() || !pictureDrawn()) {
         unsetCursor();
         setReadout(std::nullopt);
         return;
     }
     const Point at = pointOf(event);
-    setCursor(drawn_.plot.contains(at) ? Qt::CrossCursor : Qt::ArrowCursor);
+    bool overPlot = drawn_.plot.contains(at);
+    if (summaryShown() && !summary_.pieView)
+        overPlot = std::ranges::any_of(summary_.graphs,
+                                       [at](const DrawnGraph& g) { return g.plot.contains(at); });
+    setCursor(overPlot ? Qt::CrossCursor : Qt::ArrowCursor);
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     QtCanvas canvas(painter);
     canvas.setFont(graphFont());
-    setReadout(graphReadout(state(), drawn_, series_, canvas, at));
+    if (summaryShown())
+        setReadout(summaryReadout(state(), summary_, canvas, at));
+    else if (pie_.drawn)
+        setReadout(pieReadout(pie_, canvas, at));
+    else
+        setReadout(graphReadout(state(), drawn_, series_, canvas, at));
 }
 
 void GraphPage::leaveEvent(QEvent* event) {

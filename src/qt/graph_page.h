@@ -1,7 +1,8 @@
 #pragma once
-// The "plot1" page of the graph folders: the chart the main window chose, painted through the
-// Qt canvas, with the mouse and keys handed to the graph state's functions and the readout
-// under the mouse drawn over the picture so that the graph itself is not redrawn.
+// The "plot1" page of the graph folders: the chart the main window chose (or its pie view, or
+// the Summary's quadrants and numbers panel on the Summary folder), painted through the Qt
+// canvas, with the mouse and keys handed to the graph state's functions and the readout under
+// the mouse drawn over the picture so that the picture itself is not redrawn.
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "results/graph_drawing.h"
 #include "results/graph_series.h"
 #include "results/graph_state.h"
+#include "results/pie_chart.h"
+#include "results/summary_page.h"
 
 class QMenu;
 
@@ -37,6 +40,8 @@ public:
     // What the mouse reads: the graph last drawn and its series, and the readout shown.
     const DrawnGraph& drawnGraph() const { return drawn_; }
     const GraphSeries& series() const { return series_; }
+    const DrawnPie& drawnPie() const { return pie_; }
+    const DrawnSummary& drawnSummary() const { return summary_; }
     QString readoutText() const;
     // The context menu with what the mouse and keys do, enabled as the state allows.
     std::unique_ptr<QMenu> makeContextMenu();
@@ -55,6 +60,10 @@ protected:
 private:
     GraphState& state();
     bool inputIgnored() const;
+    bool summaryShown() const;
+    bool pieShown() const;
+    // Something is drawn that the mouse can read: a graph, a pie or the Summary.
+    bool pictureDrawn() const;
     Font graphFont();
     // A white picture the size of the page, in device pixels.
     void clearImage();
@@ -72,6 +81,9 @@ private:
     std::optional<Font> font_;
     DrawnGraph drawn_;
     GraphSeries series_;
+    DrawnPie pie_;
+    DrawnSummary summary_;
+    bool summaryDrawn_ = false;
     std::optional<GraphReadout> readout_;
     // A right click opens the menu only once it is clear that no double click follows.
     QTimer menuTimer_;

@@ -1,6 +1,8 @@
-// The graph folders' page on the offscreen platform: it paints the core's graph, and the
-// mouse, the keys and its context menu change the graph as the graph state says.
+// The graph folders' page on the offscreen platform: it paints the core's graph, its pie view
+// and the Summary, and the mouse, the keys and its context menu change them as the graph
+// state says.
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -52,6 +54,41 @@ public:
 void keepForLooking(const QImage& image, const std::string& name) {
     if (const char* folder = std::getenv("VELMORA_GRAPH_PNG_DIR"))
         image.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+// The Summary drawn by the core as the state shows it, on a white image.
+QImage coreSummaryImage(const Session& session, const GraphState& state, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    SummaryOptions options;
+    options.font = kPageGraphFont;
+    QPainter painter(&image);
+    qt::QtCanvas canvas(painter);
+    canvas.setFont(options.font);
+    drawSummary(canvas, {0, 0, size.width(), size.height()}, session.results, session.scenario,
+                state, options);
+    return image;
+}
+
+// The pie view of `row` of `series` drawn by the core, on a white image.
+QImage corePieImage(const RunResults& results, const GraphSeries& series, int row, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PieOptions options;
+    options.font = kPageGraphFont;
+    options.captions = {results.plotFileLine, results.plotDateLine, results.plotTimeLine};
+    QPainter painter(&image);
+    qt::QtCanvas canvas(painter);
+    drawPieView(canvas, {0, 0, size.width(), size.height()}, series, row, options);
+    return image;
+}
+
+QPoint qPoint(Point p) {
+    return {p.x, p.y};
+}
+
+QPoint centreOf(const Rect& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 struct GraphPageTest : ::testing::Test {
@@ -199,10 +236,6 @@ TEST_F(GraphPageTest, RightDoubleClickCyclesTheStyle) {
     QTest::mouseDClick(page.get(), Qt::RightButton, {}, p);
     EXPECT_EQ(state().style, kGraphLines);
     EXPECT_EQ(differingPixels(lines, shown(), 0), 0);
-    // A left double click (the pie view, later) changes nothing.
-    QTest::mouseDClick(page.get(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(state().kind, kGraphNetWorth);
-    EXPECT_EQ(differingPixels(lines, shown(), 0), 0);
 }
 
 TEST_F(GraphPageTest, KeysHideShowAndMoveTheLegend) {
@@ -326,6 +359,139 @@ TEST_F(GraphPageTest, MouseAndKeysAreIgnoredWhilePrinting) {
     EXPECT_EQ(state().style, kGraphLines);
     EXPECT_TRUE(page->readoutText().isEmpty());
     session.printBusy = false;
+}
+
+TEST_F(GraphPageTest, TheSummaryFolderPaintsTheCoreSummaryAndItsPiesAtEverySize) {
+    struct Case {
+        QSize size;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{760, 420}, "summary-default"},
+        {{400, 250}, "summary-small"},
+        {{1600, 1000}, "summary-large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showFolder(kSummaryFolder, c.size);
+        EXPECT_FALSE(page->drawnGraph().drawn);
+        state().selectedAgeIndex = 12;
+        state().panelSection = kPanelIncoming;
+        page->showChart();
+        const QImage summary = shown();
+        keepForLooking(summary, c.name);
+        ASSERT_EQ(summary.size(), c.size);
+        EXPECT_GT(pixelsOf(summary, QColor(255, 0, 0)), 20);
+        EXPECT_EQ(differingPixels(summary, coreSummaryImage(session, state(), c.size), 0), 0);
+        EXPECT_EQ(page->drawnSummary().parts, summaryParts({0, 0, c.size.width(), c.size.height()}));
+
+        enterPieView(state(), 12);
+        page->showChart();
+        const QImage pies = shown();
+        keepForLooking(pies, std::string(c.name) + "-pies");
+        EXPECT_TRUE(page->drawnSummary().pieView);
+        EXPECT_GT(differingPixels(summary, pies, 0), 1000);
+        EXPECT_EQ(differingPixels(pies, coreSummaryImage(session, state(), c.size), 0), 0);
+    }
+}
+
+TEST_F(GraphPageTest, AClickInAQuadrantChoosesThePanelSection) {
+    showFolder(kSummaryFolder, {760, 420});
+    const QImage netWorth = shown();
+    EXPECT_EQ(state().panelSection, kPanelNetWorth);
+    const std::array<Rect, 4> parts = page->drawnSummary().parts;
+    struct Case {
+        int part; // index into the parts
+        int section;
+    };
+    // The panel itself chooses nothing: the section stays as the last quadrant made it.
+    const Case cases[] = {{2, kPanelOutgoing}, {1, kPanelIncoming}, {3, kPanelIncoming},
+                          {0, kPanelNetWorth}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        QTest::mouseClick(page.get(), Qt::LeftButton, {},
+                          centreOf(parts[static_cast<std::size_t>(c.part)]));
+        EXPECT_EQ(state().panelSection, c.section);
+        const QImage image = shown();
+        EXPECT_EQ(differingPixels(image, coreSummaryImage(session, state(), {760, 420}), 0), 0);
+        if (c.section != kPanelNetWorth) {
+            EXPECT_GT(differingPixels(image, netWorth, 0), 100);
+        }
+    }
+    EXPECT_EQ(differingPixels(shown(), netWorth, 0), 0);
+    // A click makes no zoom marks on the Summary.
+    EXPECT_FALSE(state().markStart);
+}
+
+TEST_F(GraphPageTest, ALeftDoubleClickOpensAndLeavesThePieView) {
+    struct Case {
+        QSize size;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{760, 420}, "pie-default"},
+        {{400, 250}, "pie-small"},
+        {{1600, 1000}, "pie-large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showFolder(kNetWorthFolder, c.size);
+        const QImage graph = shown();
+        const int row = 20;
+        QTest::mouseDClick(page.get(), Qt::LeftButton, {}, at(row, 0));
+        ASSERT_EQ(state().kind, kGraphPie);
+        EXPECT_EQ(state().rememberedKind, kGraphNetWorth);
+        EXPECT_EQ(state().selectedAgeIndex, row);
+        const QImage pie = shown();
+        keepForLooking(pie, c.name);
+        EXPECT_TRUE(page->drawnPie().drawn);
+        EXPECT_FALSE(page->drawnGraph().drawn);
+        EXPECT_EQ(differingPixels(pie, corePieImage(session.results, page->series(), row, c.size), 0),
+                  0);
+
+        // The slice under the mouse is read out over the pie, which is not drawn again.
+        const DrawnPie& drawn = page->drawnPie();
+        const Point inside{drawn.centre.x + drawn.radius / 2, drawn.centre.y + 2};
+        QTest::mouseMove(page.get(), qPoint(inside));
+        EXPECT_FALSE(page->readoutText().isEmpty());
+        EXPECT_EQ(differingPixels(pie, page->graphImage(), 0), 0);
+        QTest::mouseMove(page.get(), QPoint(c.size.width() - 3, c.size.height() - 3));
+        EXPECT_TRUE(page->readoutText().isEmpty());
+
+        // Inside the pie a double click stays; outside it goes back to the graph.
+        QTest::mouseDClick(page.get(), Qt::LeftButton, {}, qPoint(inside));
+        EXPECT_EQ(state().kind, kGraphPie);
+        QTest::mouseDClick(page.get(), Qt::LeftButton, {},
+                           QPoint(c.size.width() - 3, c.size.height() - 3));
+        EXPECT_EQ(state().kind, kGraphNetWorth);
+        EXPECT_EQ(differingPixels(graph, shown(), 0), 0);
+        EXPECT_TRUE(page->drawnGraph().drawn);
+    }
+}
+
+TEST_F(GraphPageTest, ADoubleClickInASummaryQuadrantShowsItsPiesUntilADoubleClickOutside) {
+    showFolder(kSummaryFolder, {760, 420});
+    const QImage lines = shown();
+    const DrawnGraph incoming = page->drawnSummary().graphs[1];
+    ASSERT_TRUE(incoming.drawn);
+    const QPoint p{incoming.plot.xOf(8) + 1, incoming.plot.yOf(0) - 1};
+    QTest::mouseDClick(page.get(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(state().kind, kGraphPie);
+    EXPECT_EQ(state().panelSection, kPanelIncoming);
+    EXPECT_EQ(differingPixels(shown(), coreSummaryImage(session, state(), {760, 420}), 0), 0);
+    EXPECT_TRUE(page->drawnSummary().pieView);
+
+    // The numbers panel is outside every pie.
+    QTest::mouseDClick(page.get(), Qt::LeftButton, {},
+                       centreOf(page->drawnSummary().parts[3]));
+    EXPECT_EQ(state().kind, kGraphNetWorth);
+    // The graphs as they were; the panel keeps the section and age the double click chose.
+    const QImage back = shown();
+    EXPECT_FALSE(page->drawnSummary().pieView);
+    EXPECT_EQ(differingPixels(back, coreSummaryImage(session, state(), {760, 420}), 0), 0);
+    const Rect& netWorth = page->drawnSummary().parts[0];
+    const QRect topLeft(netWorth.left, netWorth.top, netWorth.width(), netWorth.height());
+    EXPECT_EQ(back.copy(topLeft), lines.copy(topLeft));
 }
 
 } // namespace
