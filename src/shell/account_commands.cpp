@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/line_sink.h"
+#include "common/text_format.h"
 #include "editing/account_choice_dialogs.h"
 #include "editing/account_import.h"
 #include "editing/accounts_list.h"
@@ -16,8 +18,8 @@
 #include "model/export_file.h"
 #include "model/scenario.h"
 #include "model/scenario_file.h"
-#include "shell/file_commands.h"
 #include "session/session.h"
+#include "shell/file_commands.h"
 
 namespace velmora {
 
@@ -105,6 +107,24 @@ bool finishSettingsEvent(Session& session, bool stored) {
     return true;
 }
 
+// After an import that could read its file, one box says what it did and why lines were
+// skipped (a file that could not be read has had its own message).
+void showImportSummary(Ui& ui, const ImportReport& report, const LineList& notes) {
+    if (!report.failure.empty() || report.linesRead == 0)
+        return;
+    constexpr std::size_t kNotesShown = 12;
+    std::string text = importSummaryText(report) + ".";
+    for (std::size_t i = 0; i < notes.lines.size() && i < kNotesShown; ++i)
+        text += "\n" + notes.lines[i];
+    if (notes.lines.size() > kNotesShown)
+        text += strprintf("\n... and %zu more", notes.lines.size() - kNotesShown);
+    MessageBox box;
+    box.text = text;
+    box.caption = "Import Accounts";
+    box.icon = MessageIcon::Information;
+    ui.messageBox(box);
+}
+
 } // namespace
 
 bool newScenarioCommand(Session& session) {
@@ -160,7 +180,12 @@ bool newFromFileCommand(Session& session, bool comma) {
               : tabImportDialog("Read Accounts From a Tab File"));
     if (!path)
         return false;
-    return createAccountsFromFile(session, *path, comma);
+    ImportReport report;
+    LineList notes;
+    report.notes = &notes;
+    const bool read = createAccountsFromFile(session, *path, comma, &report);
+    showImportSummary(session.ui, report, notes);
+    return read;
 }
 
 bool importAccountDataCommand(Session& session) {
@@ -182,7 +207,11 @@ bool updateAccountsCommand(Session& session, bool comma) {
               : tabImportDialog("Update Accounts From a Tab File"));
     if (!path)
         return false;
-    const bool updated = updateAccountsFromFile(session, *path, comma);
+    ImportReport report;
+    LineList notes;
+    report.notes = &notes;
+    const bool updated = updateAccountsFromFile(session, *path, comma, &report);
+    showImportSummary(session.ui, report, notes);
     session.scenarioModified = true;
     session.resultsStale = true;
     if (session.currentFolder == 3 || session.currentFolder == 0) {

@@ -250,6 +250,28 @@ TEST_F(UpdateCommandTest, UpdateFromATabFileKeepsTheFolder) {
     EXPECT_EQ(t.session.results.yearCount, 0);
 }
 
+TEST_F(UpdateCommandTest, SaysWhatTheImportDidInOneBox) {
+    writeText("bank.vmi", "Savings\t30.00\r\nTotal\t30.00\r\n");
+    t.ui.fileNames = {std::string("bank.vmi")};
+    t.ui.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(updateAccountsCommand(t.session, false));
+    ASSERT_FALSE(t.ui.boxes.empty());
+    const MessageBox& summary = t.ui.boxes.back();
+    EXPECT_EQ(summary.caption, "Import Accounts");
+    EXPECT_EQ(summary.icon, MessageIcon::Information);
+    EXPECT_EQ(summary.text.substr(0, summary.text.find('\n')),
+              "2 lines read: 1 account updated, 0 added, 1 skipped.");
+    // The skipped line's reason follows the count.
+    EXPECT_NE(summary.text.find("line 2"), std::string::npos) << summary.text;
+}
+
+TEST_F(UpdateCommandTest, AFileThatCannotBeReadGetsNoSummary) {
+    t.ui.fileNames = {std::string("missing.vmi")};
+    updateAccountsCommand(t.session, false);
+    for (const MessageBox& box : t.ui.boxes)
+        EXPECT_NE(box.caption, "Import Accounts");
+}
+
 TEST_F(UpdateCommandTest, GuardedWhileAToolWindowIsOpen) {
     setToolWindowOpen(t.session, ToolWindow::MortgageCalculator, true);
     EXPECT_FALSE(updateAccountsCommand(t.session, true));
