@@ -21,6 +21,11 @@ mkdir -p "$out"
 cp "$scratch/folders/00-Velmora-Software.png" "$out/main-start.png"
 cp "$scratch/folders/01-Accounts.png" "$out/main-accounts.png"
 cp "$scratch/folders/02-Scenario.png" "$out/main-scenario.png"
+cp "$scratch/folders/00-Summary.png" "$out/main-summary.png"
+cp "$scratch/folders/03-Results.png" "$out/main-results.png"
+cp "$scratch/folders/04-Net-Worth.png" "$out/main-net-worth.png"
+"$cli" -C "$scratch" montecarlo sample.ret --runs 2000 --random-accounts --seed 7 \
+    -o "$out/fan-chart.png" --width 900 --height 560 >/dev/null
 "$app" --snapshot "$out/account-information.png" --dialog accountinfo "$scratch/sample.ret"
 "$app" --snapshot "$out/mortgage-schedule.png" --dialog moschedule "$scratch/sample.ret"
 "$app" --snapshot "$out/refinance-analysis.png" --dialog refinance "$scratch/sample.ret"
