@@ -32,7 +32,8 @@ namespace velmora::qt {
 class FanChartView final : public QWidget {
 public:
     explicit FanChartView(QWidget* parent) : QWidget(parent) {
-        setMinimumSize(200, 150);
+        // The chart's captions need about 80 letters across.
+        setMinimumSize(560, 240);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
@@ -100,7 +101,8 @@ MonteCarloWindow::MonteCarloWindow(Session& session, QWidget* parent)
     seed_ = new QLineEdit(QString::number(session_.randomSeed), this);
     seed_->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[0-9]{1,10}"), seed_));
-    seed_->setMaximumWidth(120);
+    seed_->setMinimumWidth(seed_->fontMetrics().horizontalAdvance("4294967295") + 12);
+    seed_->setMaximumWidth(seed_->minimumWidth() + 20);
     runButton_ = new QPushButton("Run", this);
     runButton_->setDefault(true);
 
@@ -122,6 +124,8 @@ MonteCarloWindow::MonteCarloWindow(Session& session, QWidget* parent)
     status->addWidget(series_);
     status->addWidget(progress_, 1);
     status->addWidget(cancelButton_);
+    // Keeps the series box narrow while the progress bar is hidden.
+    status->addStretch(0);
 
     chart_ = new FanChartView(this);
     summary_ = new QLabel(this);

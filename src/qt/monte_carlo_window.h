@@ -48,6 +48,7 @@ public:
 
     QSpinBox& runsField() { return *runs_; }
     QComboBox& ratesField() { return *rates_; }
+    QComboBox& seriesField() { return *series_; }
     QLineEdit& seedField() { return *seed_; }
     QPushButton& runButton() { return *runButton_; }
     QPushButton& cancelButton() { return *cancelButton_; }

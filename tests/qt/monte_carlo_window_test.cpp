@@ -106,7 +106,9 @@ TEST_F(MonteCarloWindowTest, ShowsTheAnalysisOfTheSameSeed) {
         EXPECT_FALSE(window->cancelButton().isVisible());
     }
     keepForLooking(*window, "monte_carlo_default");
-    for (const QSize size : {QSize(460, 330), QSize(1400, 1000)}) {
+    window->seriesField().setCurrentIndex(1);
+    keepForLooking(*window, "monte_carlo_liquid");
+    for (const QSize size : {QSize(560, 400), QSize(1400, 1000)}) {
         window->resize(size);
         QTest::qWait(50);
         keepForLooking(*window, "monte_carlo_" + std::to_string(size.width()));
@@ -120,6 +122,7 @@ TEST_F(MonteCarloWindowTest, CancelStopsALongAnalysis) {
     EXPECT_TRUE(window->cancelButton().isVisible());
     EXPECT_FALSE(window->runButton().isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(window->progressBar().value() > 0, 30'000);
+    keepForLooking(*window, "monte_carlo_running");
     QTest::mouseClick(&window->cancelButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!window->running(), 30'000);
     EXPECT_LT(window->progressBar().value(), kMaxMonteCarloRuns);
@@ -145,6 +148,7 @@ TEST_F(MonteCarloWindowTest, WithoutARandomRangeSaysEveryRunWouldBeTheSame) {
     EXPECT_FALSE(window->result().has_value());
     EXPECT_EQ(window->summaryText().toStdString(),
               "No account has a random rate range; every run would be the same.");
+    keepForLooking(*window, "monte_carlo_no_range");
 }
 
 TEST_F(MonteCarloWindowTest, RefusesASeedBeyondThirtyTwoBits) {
