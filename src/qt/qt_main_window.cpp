@@ -15,6 +15,7 @@
 #include "qt/accounts_page.h"
 #include "qt/folder_tab_bar.h"
 #include "qt/graph_page.h"
+#include "qt/monte_carlo_window.h"
 #include "qt/print_preview_window.h"
 #include "qt/qt_printer.h"
 #include "qt/record_text.h"
@@ -336,6 +337,20 @@ void QtMainWindow::rereadResults() {
 void QtMainWindow::showRandomOverlay() {
     if (auto* graph = dynamic_cast<GraphPage*>(currentPage_))
         graph->showRandomOverlay();
+}
+
+MonteCarloWindow* QtMainWindow::monteCarloWindow() const {
+    return monteCarlo_;
+}
+
+void QtMainWindow::showMonteCarloAnalysis() {
+    if (!monteCarlo_) {
+        monteCarlo_ = new MonteCarloWindow(session_, this);
+        monteCarlo_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    monteCarlo_->show();
+    monteCarlo_->raise();
+    monteCarlo_->activateWindow();
 }
 
 void QtMainWindow::layoutPages() {

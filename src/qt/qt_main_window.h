@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "shell/main_window.h"
 #include "shell/menus.h"
@@ -23,6 +24,7 @@ namespace velmora::qt {
 
 class AccountsPage;
 class FolderTabBar;
+class MonteCarloWindow;
 class QtPrinter;
 class ScenarioPage;
 
@@ -66,6 +68,9 @@ public:
     Printer& printer() override;
     void requestClose() override;
     void showRandomOverlay() override;
+    void showMonteCarloAnalysis() override;
+    // The Monte Carlo tool window while it is open, else null.
+    MonteCarloWindow* monteCarloWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +106,7 @@ private:
     std::vector<QMenu*> menus_;
     std::multimap<int, QAction*> actions_;
     std::unique_ptr<QtPrinter> printer_;
+    QPointer<MonteCarloWindow> monteCarlo_;
 };
 
 // "Velmora Retirement and Financial Planner" and the version, as the About box shows them.

@@ -18,6 +18,10 @@ inline constexpr Rgb kFanOuterBand{198, 219, 239}; // 5th to 95th percentile
 inline constexpr Rgb kFanInnerBand{120, 170, 215}; // 25th to 75th
 inline constexpr Rgb kFanMedian{8, 48, 107};
 
+// The caption that warns against reading the median as one run's path.
+inline constexpr const char* kFanChartNote =
+    "At each age, the spread over the runs: the median is not the path of any one run";
+
 struct FanChartOptions {
     FanSeries series = FanSeries::NetWorth;
     Font font;

@@ -42,6 +42,7 @@ enum class ToolWindow {
     TaxInflationInvestment,
     TradeOffAnalysis,
     GraphWindow,
+    MonteCarloAnalysis,
     Count
 };
 

@@ -169,6 +169,17 @@ void randomOverlay(MainWindow& window) {
     window.view.showRandomOverlay();
 }
 
+// The Monte Carlo window is a widget of the view, not a dialog template: the session holds
+// no controls for it, so the view raises it when it is already open.
+void monteCarloAnalysis(MainWindow& window) {
+    Session& session = window.session;
+    if (!session.scenarioMenusEnabled)
+        return;
+    if (isToolWindowOpen(session, ToolWindow::MonteCarloAnalysis) ||
+        !bringToolWindowToFront(session))
+        window.view.showMonteCarloAnalysis();
+}
+
 void reportCommand(MainWindow& window, int id) {
     window.state.reportCommand = id;
     if (prepareReport(window.session, window.session.results, id))
@@ -391,6 +402,9 @@ void dispatchCommand(MainWindow& window, int param) {
         break;
     case kRandomOverlayCommand:
         randomOverlay(window);
+        break;
+    case kMonteCarloCommand:
+        monteCarloAnalysis(window);
         break;
     case 602:
     case 603:

@@ -77,6 +77,8 @@ public:
     virtual void showPrintPreview() = 0;
     // The graph folder's page draws the random overlay of its chart (drawRandomOverlay).
     virtual void showRandomOverlay() = 0;
+    // Opens the Monte Carlo tool window, or raises it when it is open.
+    virtual void showMonteCarloAnalysis() = 0;
     virtual Printer& printer() = 0;
     // The Exit command: the window is asked to close, as by its close box.
     virtual void requestClose() = 0;

@@ -19,7 +19,7 @@ MenuItem item(std::string text, int id) {
 // Items off while no scenario is loaded or created.
 constexpr int kScenarioItems[] = {3,   4,   7,   8,   9,   10,  11,  12,  13,  101, 102, 103,
                                   106, 107, 108, 109, 110, 177, 178, 179, 401, 402, 403, 404,
-                                  501, 502, 503, 504, 505, 776, 777, 778, 782, 783, 784, 881,
+                                  501, 502, 503, 504, 505, kMonteCarloCommand, 776, 777, 778, 782, 783, 784, 881,
                                   882, 885, 888, 889, 891, 892, 893, 895, 897, 898, 899};
 
 bool isScenarioItem(int command) {
@@ -102,6 +102,7 @@ std::vector<Menu> mainMenu(const Session& session) {
         {"Reports", std::move(reports)},
         {"Graphs",
          {item("Create Graph Window\tF2", 501), item("Random Overlay", kRandomOverlayCommand),
+          item("Monte Carlo Analysis...", kMonteCarloCommand),
           kSeparator, item("Save &Graphs\tAlt+g", 11),
           kSeparator, item("Print Current &Graph\tCtrl+g", 404), kSeparator,
           item("Page Setup\tCtrl+y", 406)}},

@@ -14,6 +14,8 @@ inline constexpr int kPrintPreviewCommand = 890;
 inline constexpr int kRecentFilesSeparator = 607;
 // Ten runs with random account rates drawn over each other on the graph folder's graph.
 inline constexpr int kRandomOverlayCommand = 510;
+// The Monte Carlo tool window: many random-rate runs and the spread of their outcomes.
+inline constexpr int kMonteCarloCommand = 511;
 
 struct MenuItem {
     std::string text; // empty for a separator

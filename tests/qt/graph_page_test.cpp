@@ -46,6 +46,7 @@ public:
     void showReportDialog() override {}
     void showPrintPreview() override {}
     void showRandomOverlay() override { page->showRandomOverlay(); }
+    void showMonteCarloAnalysis() override {}
     Printer& printer() override { return recordingPrinter; }
     void requestClose() override {}
 };

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -31,6 +32,7 @@
 #include "model/state_file.h"
 #include "qt/accounts_page.h"
 #include "qt/folder_tab_bar.h"
+#include "qt/monte_carlo_window.h"
 #include "qt/qt_main_window.h"
 #include "qt/record_text.h"
 #include "qt/scenario_page.h"
@@ -297,6 +299,34 @@ TEST(QtMainWindow, MenusFollowTheScenarioAndTheFolder) {
     EXPECT_TRUE(p.menuAction(404)->isEnabled());
     // Print Preview only with the "LOXQ" word.
     EXPECT_EQ(p.menuAction(kPrintPreviewCommand), nullptr);
+}
+
+TEST(QtMainWindow, MonteCarloAnalysisOpensOneToolWindow) {
+    TempDir dir;
+    {
+        Program none("");
+        EXPECT_FALSE(none.menuAction(kMonteCarloCommand)->isEnabled());
+    }
+    writeSample();
+    Program p("sample.ret");
+    QAction* item = p.menuAction(kMonteCarloCommand);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    QPointer<qt::MonteCarloWindow> first = p.window.monteCarloWindow();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(isToolWindowOpen(p.session, ToolWindow::MonteCarloAnalysis));
+    // A second time only raises it.
+    item->trigger();
+    EXPECT_EQ(p.window.monteCarloWindow(), first.data());
+    int windows = 0;
+    for (QWidget* child : p.window.findChildren<QWidget*>())
+        windows += dynamic_cast<qt::MonteCarloWindow*>(child) ? 1 : 0;
+    EXPECT_EQ(windows, 1);
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    EXPECT_FALSE(isToolWindowOpen(p.session, ToolWindow::MonteCarloAnalysis));
 }
 
 TEST(QtMainWindow, AccountsPageSortsByItsHeadersAndTheWithdrawalOrderBox) {

@@ -62,6 +62,7 @@ public:
     Printer& printer() override { return qtPrinter; }
     void requestClose() override {}
     void showRandomOverlay() override {}
+    void showMonteCarloAnalysis() override {}
 };
 
 // The page size a 760 x 500 window gives its folders.

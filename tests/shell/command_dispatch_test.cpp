@@ -227,6 +227,26 @@ TEST_F(DispatchTest, PrintCurrentGraphDrawsTheFolderChartOrTheFourSummaryCharts)
     EXPECT_FALSE(session.printBusy);
 }
 
+TEST_F(DispatchTest, MonteCarloAnalysisOpensOnlyWithAScenarioAndGivesWayToToolWindows) {
+    session.scenarioMenusEnabled = false;
+    send(kMonteCarloCommand);
+    EXPECT_EQ(view.monteCarloWindows, 0);
+
+    session.scenarioMenusEnabled = true;
+    send(kMonteCarloCommand);
+    EXPECT_EQ(view.monteCarloWindows, 1);
+    // Another tool window open: the command gives way to it.
+    setToolWindowOpen(session, ToolWindow::MortgageCalculator, true);
+    send(kMonteCarloCommand);
+    EXPECT_EQ(view.monteCarloWindows, 1);
+    setToolWindowOpen(session, ToolWindow::MortgageCalculator, false);
+    // Its own window open: the view is asked again, to raise it.
+    setToolWindowOpen(session, ToolWindow::MonteCarloAnalysis, true);
+    send(kMonteCarloCommand);
+    EXPECT_EQ(view.monteCarloWindows, 2);
+    setToolWindowOpen(session, ToolWindow::MonteCarloAnalysis, false);
+}
+
 TEST_F(DispatchTest, RandomOverlayOnlyOnTheGraphFolders) {
     struct Case {
         int folder;

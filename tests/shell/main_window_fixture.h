@@ -21,7 +21,8 @@ public:
     std::vector<std::vector<std::string>> tabs;
     std::vector<Shown> shown;
     int discarded = 0, rereads = 0, refreshes = 0, relayouts = 0, abouts = 0, helpOnHelp = 0,
-        reportDialogs = 0, previews = 0, closeRequests = 0, overlays = 0;
+        reportDialogs = 0, previews = 0, closeRequests = 0, overlays = 0,
+        monteCarloWindows = 0;
     RecordingPrinter recordingPrinter;
 
     void setFolderTabs(const std::vector<std::string>& labels) override { tabs.push_back(labels); }
@@ -37,6 +38,7 @@ public:
     void showReportDialog() override { ++reportDialogs; }
     void showPrintPreview() override { ++previews; }
     void showRandomOverlay() override { ++overlays; }
+    void showMonteCarloAnalysis() override { ++monteCarloWindows; }
     Printer& printer() override { return recordingPrinter; }
     void requestClose() override { ++closeRequests; }
 };

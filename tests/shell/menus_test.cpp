@@ -55,13 +55,27 @@ TEST(Menus, GraphsMenuOffersTheRandomOverlay) {
     ASSERT_EQ(menus[4].title, "Graphs");
     std::vector<int> ids;
     collectIds(menus[4].items, ids);
-    EXPECT_EQ(ids, (std::vector<int>{501, kRandomOverlayCommand, 11, 404, 406}));
+    EXPECT_EQ(ids, (std::vector<int>{501, kRandomOverlayCommand, kMonteCarloCommand, 11, 404,
+                                     406}));
     EXPECT_EQ(menus[4].items[1], (MenuItem{"Random Overlay", kRandomOverlayCommand, {}}));
-    // Its id is no other command's.
+    EXPECT_EQ(menus[4].items[2], (MenuItem{"Monte Carlo Analysis...", kMonteCarloCommand, {}}));
+    // Their ids are no other command's.
     std::vector<int> all = menuIds(t.session);
-    EXPECT_EQ(std::count(all.begin(), all.end(), kRandomOverlayCommand), 1);
-    for (const Accelerator& a : acceleratorTable())
-        EXPECT_NE(a.command, kRandomOverlayCommand);
+    for (const int id : {kRandomOverlayCommand, kMonteCarloCommand}) {
+        EXPECT_EQ(std::count(all.begin(), all.end(), id), 1) << id;
+        for (const Accelerator& a : acceleratorTable())
+            EXPECT_NE(a.command, id);
+        for (const ToolbarButton& b : toolbarButtons())
+            EXPECT_NE(b.command, id);
+    }
+}
+
+TEST(Menus, MonteCarloAnalysisNeedsAScenario) {
+    TestSession t;
+    FolderState state;
+    EXPECT_FALSE(menuItemEnabled(t.session, state, kMonteCarloCommand));
+    t.session.scenarioMenusEnabled = true;
+    EXPECT_TRUE(menuItemEnabled(t.session, state, kMonteCarloCommand));
 }
 
 TEST(Menus, RecentFilesComeBeforeAboutWithTheirSeparator) {

@@ -20,6 +20,7 @@
 #include "qt/graph_file.h"
 #include "results/fan_chart.h"
 #include "statistics/monte_carlo.h"
+#include "statistics/monte_carlo_summary.h"
 
 namespace velmora::cli {
 
@@ -82,19 +83,9 @@ void printText(const MonteCarloCommand& command, RandomRates rates, std::uint32_
                const MonteCarloResult& r) {
     std::printf("%s: %d runs with random %s rates, seed %u\n", command.in.c_str(), r.runs,
                 modeName(rates), seed);
-    const float endAge = r.ages.empty() ? 0.0f : r.ages.back().age;
-    std::printf("Success rate: %.1f %% (%d of %d runs never ran out of liquid savings before "
-                "age %.1f)\n",
-                100 * r.successRate(), r.successfulRuns, r.runs, static_cast<double>(endAge));
-    if (r.successfulRuns == r.runs)
-        std::printf("Median depletion age: none (no run ran out)\n");
-    else
-        std::printf("Median depletion age: %.1f (of the %d runs that ran out)\n",
-                    r.medianDepletionAge, r.runs - r.successfulRuns);
-    std::printf("Final net worth at %.1f:", static_cast<double>(endAge));
-    for (std::size_t i = 0; i < kReportedPercentiles.size(); ++i)
-        std::printf("%s %g %%: %s", i == 0 ? "" : ",", kReportedPercentiles[i],
-                    dollars(r.finalNetWorth[i]).c_str());
+    const MonteCarloSummary summary = monteCarloSummary(r);
+    std::printf("%s\n%s\n%s", summary.successRate.c_str(), summary.depletion.c_str(),
+                summary.finalNetWorth.c_str());
     std::printf("\n\n%-6s%-70s%s\n", "", "Net worth percentiles",
                 "Liquid savings percentiles (Investment + Tax-Free + Retirement)");
     std::printf("%-6s", "Age");
@@ -151,7 +142,7 @@ bool writeFanChart(const MonteCarloCommand& command, RandomRates rates, std::uin
     chart.captions = {
         strprintf("%s: %s runs with random %s rates, seed %u", command.in.c_str(),
                   moneyText("%.0f", r.runs).substr(1).c_str(), modeName(rates), seed),
-        "At each age, the spread over the runs: the median is not the path of any one run"};
+        kFanChartNote};
     const std::unique_ptr<QGuiApplication> qt = startQt();
     const Rect frame{0, 0, command.width, command.height};
     return qt::writeImageFile(command.fan, command.width, command.height,
