@@ -46,6 +46,7 @@ public:
     Printer& printer() override { return printer_; }
     void requestClose() override {}
     void showRandomOverlay() override {}
+    void showMonteCarloAnalysis() override {}
 
 private:
     qt::QtPrinter printer_;

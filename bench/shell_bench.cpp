@@ -35,6 +35,7 @@ public:
     void showReportDialog() override {}
     void showPrintPreview() override {}
     void showRandomOverlay() override {}
+    void showMonteCarloAnalysis() override {}
     Printer& printer() override { return printer_; }
     void requestClose() override {}
 
