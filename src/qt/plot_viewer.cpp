@@ -1,0 +1,338 @@
+#include "qt/plot_viewer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolBar>
+
+#include "qt/graph_file.h"
+#include "qt/qt_canvas.h"
+#include "qt/runtime_folder.h"
+
+namespace velmora::qt {
+
+namespace {
+
+constexpr int kDefaultWidth = 1000;
+constexpr int kDefaultHeight = 700;
+
+// Courier as in the planner's graph folders, sized to the picture so that it stays readable.
+Font viewerFont(int height) {
+    return Font{"Courier", std::max(12, height / 60), 0, 400, FontPitch::Fixed};
+}
+
+struct StyleChoice {
+    const char* key;
+    const char* name;
+    GraphStyle style;
+};
+constexpr StyleChoice kStyles[] = {
+    {"lines", "Lines", kGraphLines}, {"bars", "Bars", kGraphBars}, {"3d", "3D Bars", kGraphBars3d}};
+
+// Where the chart is painted, in the window.
+class ChartView final : public QWidget {
+public:
+    explicit ChartView(const ViewerPicture& picture) : picture_(picture) {
+        setMinimumSize(320, 240);
+    }
+    void show(int chart, GraphStyle style) {
+        chart_ = chart;
+        style_ = style;
+        update();
+    }
+    void draw(Canvas& canvas, int width, int height) const {
+        drawViewerChart(canvas, Rect{0, 0, width, height}, picture_, chart_, style_);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        QtCanvas canvas(painter);
+        draw(canvas, width(), height());
+    }
+
+private:
+    const ViewerPicture& picture_;
+    int chart_ = 0;
+    GraphStyle style_ = kGraphLines;
+};
+
+class ViewerWindow final : public QMainWindow {
+public:
+    ViewerWindow(const ViewerProgram& program, std::vector<std::string> files,
+                 ViewerPicture picture)
+        : program_(program), files_(std::move(files)), picture_(std::move(picture)) {
+        view_ = new ChartView(picture_);
+        setCentralWidget(view_);
+        QToolBar* bar = addToolBar("Graph");
+        bar->setMovable(false);
+        bar->addWidget(new QLabel(" Graph: "));
+        charts_ = new QComboBox;
+        bar->addWidget(charts_);
+        bar->addWidget(new QLabel("  Style: "));
+        styles_ = new QComboBox;
+        for (const StyleChoice& s : kStyles)
+            styles_->addItem(s.name);
+        bar->addWidget(styles_);
+        bar->addSeparator();
+        if (program_.manyFiles)
+            bar->addAction("Add File...", this, [this] { addFiles(); });
+        bar->addAction("Print...", this, [this] { print(); });
+        bar->addAction("Save As...", this, [this] { saveAs(); });
+        bar->addAction("Close", this, [this] { close(); });
+        fillCharts();
+        connect(charts_, &QComboBox::currentIndexChanged, this, [this] { showChosen(); });
+        connect(styles_, &QComboBox::currentIndexChanged, this, [this] { showChosen(); });
+        setWindowTitle(QString::fromStdString(program_.title + " - " + titleFiles()));
+        resize(kDefaultWidth, kDefaultHeight);
+        showChosen();
+    }
+
+private:
+    std::string titleFiles() const {
+        std::string names;
+        for (const std::string& f : files_)
+            names += (names.empty() ? "" : ", ") +
+                     QFileInfo(QString::fromStdString(f)).fileName().toStdString();
+        return names;
+    }
+    void fillCharts() {
+        const QSignalBlocker block(charts_);
+        charts_->clear();
+        for (const ViewerChart& c : picture_.charts)
+            charts_->addItem(QString::fromStdString(c.name));
+        charts_->setCurrentIndex(picture_.chosen);
+    }
+    GraphStyle style() const { return kStyles[std::max(0, styles_->currentIndex())].style; }
+    void showChosen() { view_->show(std::max(0, charts_->currentIndex()), style()); }
+
+    void addFiles() {
+        const QStringList chosen = QFileDialog::getOpenFileNames(
+            this, "Add Graph Copies", QString(), "Plot Files (*.vmp);;All Files (*)");
+        if (chosen.isEmpty())
+            return;
+        std::vector<std::string> files = files_;
+        for (const QString& f : chosen)
+            files.push_back(f.toStdString());
+        std::string error;
+        std::optional<ViewerPicture> picture = program_.load(files, error);
+        if (!picture) {
+            QMessageBox::critical(this, QString::fromStdString(program_.title),
+                                  QString::fromStdString(error));
+            return;
+        }
+        picture->chosen = std::max(0, charts_->currentIndex());
+        files_ = std::move(files);
+        picture_ = std::move(*picture);
+        fillCharts();
+        setWindowTitle(QString::fromStdString(program_.title + " - " + titleFiles()));
+        showChosen();
+    }
+
+    void print() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            QMessageBox::critical(this, QString::fromStdString(program_.title),
+                                  "The printer could not be started.");
+            return;
+        }
+        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        QtCanvas canvas(painter);
+        view_->draw(canvas, page.width(), page.height());
+        painter.end();
+    }
+
+    void saveAs() {
+        const QString path = QFileDialog::getSaveFileName(
+            this, "Save Graph As", QString(), "PNG Picture (*.png);;SVG Picture (*.svg)");
+        if (path.isEmpty())
+            return;
+        std::string file = path.toStdString();
+        if (imageFormatOf(file) == ImageFormat::Unknown)
+            file += ".png";
+        const bool ok = writeImageFile(file, view_->width(), view_->height(), [this](Canvas& c) {
+            view_->draw(c, view_->width(), view_->height());
+        });
+        if (!ok)
+            QMessageBox::critical(this, QString::fromStdString(program_.title),
+                                  QString::fromStdString("Cannot write " + file));
+    }
+
+    const ViewerProgram& program_;
+    std::vector<std::string> files_;
+    ViewerPicture picture_;
+    ChartView* view_ = nullptr;
+    QComboBox* charts_ = nullptr;
+    QComboBox* styles_ = nullptr;
+};
+
+void printUsage(const ViewerProgram& program, std::FILE* out) {
+    std::fprintf(out,
+                 "usage: %s %s\n"
+                 "       %s %s -o OUT.png|svg|pdf [--kind KIND] [--style lines|bars|3d]\n\n"
+                 "%s\n\n"
+                 "  -o OUT      draw the graph into OUT (PNG, SVG or PDF) without a window\n"
+                 "  --kind KIND the graph to draw (see below); the file's own choice otherwise\n"
+                 "  --style S   lines, bars or 3d\n"
+                 "  --help      this text\n",
+                 program.name.c_str(), program.usage.c_str(), program.name.c_str(),
+                 program.usage.c_str(), program.about.c_str());
+}
+
+int usageError(const ViewerProgram& program, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n(%s --help tells more)\n", program.name.c_str(), message.c_str(),
+                 program.name.c_str());
+    return 2;
+}
+
+struct Arguments {
+    std::vector<std::string> files;
+    std::string out;
+    std::string kind;
+    std::string style = "lines";
+    bool help = false;
+};
+
+std::optional<Arguments> parse(const ViewerProgram& program, int argc, char** argv,
+                               std::string& error) {
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (arg == "-o" || arg == "--output") {
+            if (!value(a.out))
+                return std::nullopt;
+        } else if (arg == "--kind") {
+            if (!value(a.kind))
+                return std::nullopt;
+        } else if (arg == "--style") {
+            if (!value(a.style))
+                return std::nullopt;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        } else {
+            a.files.push_back(arg);
+        }
+    }
+    if (a.help)
+        return a;
+    if (a.files.empty() || (!program.manyFiles && a.files.size() > 1)) {
+        error = program.manyFiles ? "name one file or more" : "name one file";
+        return std::nullopt;
+    }
+    return a;
+}
+
+std::optional<GraphStyle> styleNamed(const std::string& key) {
+    for (const StyleChoice& s : kStyles)
+        if (key == s.key)
+            return s.style;
+    return std::nullopt;
+}
+
+std::string chartKeys(const ViewerPicture& picture) {
+    std::string keys;
+    for (const ViewerChart& c : picture.charts)
+        keys += (keys.empty() ? "" : ", ") + c.key;
+    return keys;
+}
+
+} // namespace
+
+void drawViewerChart(Canvas& canvas, const Rect& frame, const ViewerPicture& picture, int chart,
+                     GraphStyle style) {
+    if (chart < 0 || chart >= static_cast<int>(picture.charts.size()))
+        return;
+    GraphOptions options;
+    options.style = style;
+    options.captions = picture.captions;
+    options.font = viewerFont(frame.bottom - frame.top);
+    drawGraph(canvas, frame, picture.charts[static_cast<std::size_t>(chart)].series, options);
+}
+
+int runViewer(int argc, char** argv, const ViewerProgram& program) {
+    std::string error;
+    const std::optional<Arguments> args = parse(program, argc, argv, error);
+    if (!args)
+        return usageError(program, error);
+    if (args->help) {
+        printUsage(program, stdout);
+        return 0;
+    }
+    const std::optional<GraphStyle> style = styleNamed(args->style);
+    if (!style)
+        return usageError(program, "--style must be lines, bars or 3d");
+    const bool toFile = !args->out.empty();
+    if (toFile && imageFormatOf(args->out) == ImageFormat::Unknown)
+        return usageError(program, "the output file must end in .png, .svg or .pdf");
+
+    if (toFile)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ensureRuntimeFolder();
+    QApplication app(argc, argv);
+
+    const std::optional<ViewerPicture> picture = program.load(args->files, error);
+    if (!picture) {
+        std::fprintf(stderr, "%s: %s\n", program.name.c_str(), error.c_str());
+        if (!toFile)
+            QMessageBox::critical(nullptr, QString::fromStdString(program.title),
+                                  QString::fromStdString(error));
+        return 1;
+    }
+    int chart = picture->chosen;
+    if (!args->kind.empty()) {
+        const auto found = std::find_if(picture->charts.begin(), picture->charts.end(),
+                                        [&](const ViewerChart& c) { return c.key == args->kind; });
+        if (found == picture->charts.end())
+            return usageError(program, "--kind must be one of " + chartKeys(*picture));
+        chart = static_cast<int>(found - picture->charts.begin());
+    }
+
+    if (toFile) {
+        const bool ok =
+            writeImageFile(args->out, kDefaultWidth, kDefaultHeight, [&](Canvas& canvas) {
+                drawViewerChart(canvas, Rect{0, 0, kDefaultWidth, kDefaultHeight}, *picture, chart,
+                                *style);
+            });
+        if (!ok) {
+            std::fprintf(stderr, "%s: cannot write %s\n", program.name.c_str(), args->out.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    ViewerPicture shown = *picture;
+    shown.chosen = chart;
+    ViewerWindow window(program, args->files, std::move(shown));
+    window.show();
+    return app.exec();
+}
+
+} // namespace velmora::qt
