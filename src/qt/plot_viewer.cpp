@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -41,19 +43,34 @@ struct StyleChoice {
 constexpr StyleChoice kStyles[] = {
     {"lines", "Lines", kGraphLines}, {"bars", "Bars", kGraphBars}, {"3d", "3D Bars", kGraphBars3d}};
 
-// Where the chart is painted, in the window.
+constexpr int kReadoutMargin = 2;
+
+// Where the chart is painted, in the window, with the graph folders' mouse and keys: the
+// readout under the mouse, zoom marks (left clicks, applied by Shift + right click), the
+// styles in turn (right double click) and the legend keys L and N.
 class ChartView final : public QWidget {
 public:
-    explicit ChartView(const ViewerPicture& picture) : picture_(picture) {
+    ChartView(const ViewerPicture& picture, std::function<void(GraphStyle)> styleChanged)
+        : picture_(picture), styleChanged_(std::move(styleChanged)) {
         setMinimumSize(320, 240);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
     }
-    void show(int chart, GraphStyle style) {
+    void showChart(int chart) {
         chart_ = chart;
-        style_ = style;
+        resetZoom(state_, series() ? series()->rowCount : 0);
+        readout_.reset();
         update();
     }
-    void draw(Canvas& canvas, int width, int height) const {
-        drawViewerChart(canvas, Rect{0, 0, width, height}, picture_, chart_, style_);
+    void setStyle(GraphStyle style) {
+        chooseStyle(state_, style);
+        update();
+    }
+    GraphStyle style() const { return state_.style; }
+    // The chart as shown, into another canvas (a page, a picture file).
+    void drawTo(Canvas& canvas, int width, int height) const {
+        GraphState state = state_;
+        drawViewerChart(canvas, Rect{0, 0, width, height}, picture_, chart_, state);
     }
 
 protected:
@@ -61,21 +78,96 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         QtCanvas canvas(painter);
-        draw(canvas, width(), height());
+        drawn_ = drawViewerChart(canvas, Rect{0, 0, width(), height()}, picture_, chart_, state_);
+        if (!readout_)
+            return;
+        canvas.setFont(viewerFont(height()));
+        const Size extent = canvas.textExtent(readout_->text);
+        const Rect box{readout_->at.x - kReadoutMargin, readout_->at.y - kReadoutMargin,
+                       readout_->at.x + extent.width + kReadoutMargin,
+                       readout_->at.y + extent.height + kReadoutMargin};
+        canvas.fillRect(box, kButtonFace);
+        canvas.setPen({kGraphGrey, 1});
+        canvas.setBrush({kButtonFace, true});
+        canvas.rectangle(box);
+        canvas.setTextColor(kGraphBlack);
+        canvas.setBackground(BackgroundMode::Transparent, kGraphTextBackground);
+        canvas.textOut(readout_->at, readout_->text, TextAlign::Left);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        readout_.reset();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!series() || !drawn_.drawn)
+            return;
+        const Point at = pointOf(event);
+        setCursor(drawn_.plot.contains(at) ? Qt::CrossCursor : Qt::ArrowCursor);
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        QtCanvas canvas(painter);
+        canvas.setFont(viewerFont(height()));
+        readout_ = graphReadout(state_, drawn_, *series(), canvas, at);
+        update();
+    }
+    void leaveEvent(QEvent* event) override {
+        QWidget::leaveEvent(event);
+        readout_.reset();
+        update();
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!series() || !drawn_.drawn)
+            return;
+        if (event->button() == Qt::LeftButton) {
+            markZoom(state_, drawn_, *series(), pointOf(event));
+            update();
+        } else if (event->button() == Qt::RightButton &&
+                   event->modifiers().testFlag(Qt::ShiftModifier) && applyZoom(state_, *series())) {
+            readout_.reset();
+            update();
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::RightButton || !drawn_.drawn)
+            return;
+        cycleStyle(state_);
+        styleChanged_(state_.style);
+        update();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString text = event->text();
+        if (text.size() != 1 || !graphKey(state_, text.at(0).toLatin1())) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        update();
     }
 
 private:
+    const GraphSeries* series() const {
+        if (chart_ < 0 || chart_ >= static_cast<int>(picture_.charts.size()))
+            return nullptr;
+        return &picture_.charts[static_cast<std::size_t>(chart_)].series;
+    }
+    static Point pointOf(const QMouseEvent* event) {
+        const QPoint p = event->position().toPoint();
+        return {p.x(), p.y()};
+    }
+
     const ViewerPicture& picture_;
+    std::function<void(GraphStyle)> styleChanged_;
     int chart_ = 0;
-    GraphStyle style_ = kGraphLines;
+    GraphState state_;
+    DrawnGraph drawn_;
+    std::optional<GraphReadout> readout_;
 };
 
 class ViewerWindow final : public QMainWindow {
 public:
     ViewerWindow(const ViewerProgram& program, std::vector<std::string> files,
-                 ViewerPicture picture)
+                 ViewerPicture picture, GraphStyle style)
         : program_(program), files_(std::move(files)), picture_(std::move(picture)) {
-        view_ = new ChartView(picture_);
+        view_ = new ChartView(picture_, [this](GraphStyle taken) { showStyle(taken); });
         setCentralWidget(view_);
         QToolBar* bar = addToolBar("Graph");
         bar->setMovable(false);
@@ -95,10 +187,15 @@ public:
         bar->addAction("Close", this, [this] { close(); });
         fillCharts();
         connect(charts_, &QComboBox::currentIndexChanged, this, [this] { showChosen(); });
-        connect(styles_, &QComboBox::currentIndexChanged, this, [this] { showChosen(); });
+        connect(styles_, &QComboBox::currentIndexChanged, this, [this] {
+            chooseStyle();
+            showStyle(view_->style());
+        });
         setWindowTitle(QString::fromStdString(program_.title + " - " + titleFiles()));
         resize(kDefaultWidth, kDefaultHeight);
         showChosen();
+        showStyle(style);
+        chooseStyle();
     }
 
 private:
@@ -116,8 +213,15 @@ private:
             charts_->addItem(QString::fromStdString(c.name));
         charts_->setCurrentIndex(picture_.chosen);
     }
-    GraphStyle style() const { return kStyles[std::max(0, styles_->currentIndex())].style; }
-    void showChosen() { view_->show(std::max(0, charts_->currentIndex()), style()); }
+    void showChosen() { view_->showChart(std::max(0, charts_->currentIndex())); }
+    void chooseStyle() { view_->setStyle(kStyles[std::max(0, styles_->currentIndex())].style); }
+    // The style the view took (bars need three ages shown) in the chooser.
+    void showStyle(GraphStyle style) {
+        const QSignalBlocker block(styles_);
+        for (int i = 0; i < static_cast<int>(std::size(kStyles)); ++i)
+            if (kStyles[i].style == style)
+                styles_->setCurrentIndex(i);
+    }
 
     void addFiles() {
         const QStringList chosen = QFileDialog::getOpenFileNames(
@@ -156,7 +260,7 @@ private:
         }
         const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
         QtCanvas canvas(painter);
-        view_->draw(canvas, page.width(), page.height());
+        view_->drawTo(canvas, page.width(), page.height());
         painter.end();
     }
 
@@ -169,7 +273,7 @@ private:
         if (imageFormatOf(file) == ImageFormat::Unknown)
             file += ".png";
         const bool ok = writeImageFile(file, view_->width(), view_->height(), [this](Canvas& c) {
-            view_->draw(c, view_->width(), view_->height());
+            view_->drawTo(c, view_->width(), view_->height());
         });
         if (!ok)
             QMessageBox::critical(this, QString::fromStdString(program_.title),
@@ -267,15 +371,15 @@ std::string chartKeys(const ViewerPicture& picture) {
 
 } // namespace
 
-void drawViewerChart(Canvas& canvas, const Rect& frame, const ViewerPicture& picture, int chart,
-                     GraphStyle style) {
+DrawnGraph drawViewerChart(Canvas& canvas, const Rect& frame, const ViewerPicture& picture,
+                           int chart, GraphState& state) {
     if (chart < 0 || chart >= static_cast<int>(picture.charts.size()))
-        return;
-    GraphOptions options;
-    options.style = style;
+        return {};
+    const GraphSeries& series = picture.charts[static_cast<std::size_t>(chart)].series;
+    GraphOptions options = graphOptions(state, series.rowCount);
     options.captions = picture.captions;
-    options.font = viewerFont(frame.bottom - frame.top);
-    drawGraph(canvas, frame, picture.charts[static_cast<std::size_t>(chart)].series, options);
+    options.font = viewerFont(frame.height());
+    return drawGraph(canvas, frame, series, options);
 }
 
 int runViewer(int argc, char** argv, const ViewerProgram& program) {
@@ -297,7 +401,10 @@ int runViewer(int argc, char** argv, const ViewerProgram& program) {
     if (toFile)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ensureRuntimeFolder();
-    QApplication app(argc, argv);
+    // Qt reads no options of its own from our command line: its "-style" is our --style.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
 
     const std::optional<ViewerPicture> picture = program.load(args->files, error);
     if (!picture) {
@@ -307,7 +414,11 @@ int runViewer(int argc, char** argv, const ViewerProgram& program) {
                                   QString::fromStdString(error));
         return 1;
     }
-    int chart = picture->chosen;
+    if (picture->charts.empty()) {
+        std::fprintf(stderr, "%s: the file holds no graph\n", program.name.c_str());
+        return 1;
+    }
+    int chart = std::clamp(picture->chosen, 0, static_cast<int>(picture->charts.size()) - 1);
     if (!args->kind.empty()) {
         const auto found = std::find_if(picture->charts.begin(), picture->charts.end(),
                                         [&](const ViewerChart& c) { return c.key == args->kind; });
@@ -317,10 +428,13 @@ int runViewer(int argc, char** argv, const ViewerProgram& program) {
     }
 
     if (toFile) {
+        GraphState state;
+        resetZoom(state, picture->charts[static_cast<std::size_t>(chart)].series.rowCount);
+        chooseStyle(state, *style);
         const bool ok =
             writeImageFile(args->out, kDefaultWidth, kDefaultHeight, [&](Canvas& canvas) {
                 drawViewerChart(canvas, Rect{0, 0, kDefaultWidth, kDefaultHeight}, *picture, chart,
-                                *style);
+                                state);
             });
         if (!ok) {
             std::fprintf(stderr, "%s: cannot write %s\n", program.name.c_str(), args->out.c_str());
@@ -330,7 +444,7 @@ int runViewer(int argc, char** argv, const ViewerProgram& program) {
     }
     ViewerPicture shown = *picture;
     shown.chosen = chart;
-    ViewerWindow window(program, args->files, std::move(shown));
+    ViewerWindow window(program, args->files, std::move(shown), *style);
     window.show();
     return app.exec();
 }

@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "results/graph_drawing.h"
 #include "results/graph_series.h"
+#include "results/graph_state.h"
 #include "results/plot_data.h"
 
 namespace velmora::qt {
@@ -29,9 +30,9 @@ struct ViewerProgram {
         load;
 };
 
-// Draws chart `chart` of the picture in `frame` in `style`.
-void drawViewerChart(Canvas& canvas, const Rect& frame, const ViewerPicture& picture, int chart,
-                     GraphStyle style);
+// Draws chart `chart` of the picture in `frame` with the state's style, zoom and legend.
+DrawnGraph drawViewerChart(Canvas& canvas, const Rect& frame, const ViewerPicture& picture,
+                           int chart, GraphState& state);
 
 // The whole program: arguments, the file, the window or the picture file. The exit code.
 int runViewer(int argc, char** argv, const ViewerProgram& program);
