@@ -192,7 +192,6 @@ public:
             showStyle(view_->style());
         });
         setWindowTitle(QString::fromStdString(program_.title + " - " + titleFiles()));
-        resize(kDefaultWidth, kDefaultHeight);
         showChosen();
         showStyle(style);
         chooseStyle();
@@ -291,11 +290,13 @@ private:
 void printUsage(const ViewerProgram& program, std::FILE* out) {
     std::fprintf(out,
                  "usage: %s %s\n"
-                 "       %s %s -o OUT.png|svg|pdf [--kind KIND] [--style lines|bars|3d]\n\n"
+                 "       %s %s -o OUT.png|svg|pdf [--kind KIND] [--style lines|bars|3d]\n"
+                 "       [--width N] [--height N]\n\n"
                  "%s\n\n"
                  "  -o OUT      draw the graph into OUT (PNG, SVG or PDF) without a window\n"
                  "  --kind KIND the graph to draw (see below); the file's own choice otherwise\n"
                  "  --style S   lines, bars or 3d\n"
+                 "  --width N, --height N  the picture's (or the window's) size, 1000 by 700\n"
                  "  --help      this text\n",
                  program.name.c_str(), program.usage.c_str(), program.name.c_str(),
                  program.usage.c_str(), program.about.c_str());
@@ -312,6 +313,8 @@ struct Arguments {
     std::string out;
     std::string kind;
     std::string style = "lines";
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
     bool help = false;
 };
 
@@ -339,6 +342,17 @@ std::optional<Arguments> parse(const ViewerProgram& program, int argc, char** ar
         } else if (arg == "--style") {
             if (!value(a.style))
                 return std::nullopt;
+        } else if (arg == "--width" || arg == "--height") {
+            std::string text;
+            if (!value(text))
+                return std::nullopt;
+            char* end = nullptr;
+            const long n = std::strtol(text.c_str(), &end, 10);
+            if (end == text.c_str() || *end != '\0' || n < 100 || n > 10000) {
+                error = arg + " must be a whole number from 100 to 10000";
+                return std::nullopt;
+            }
+            (arg == "--width" ? a.width : a.height) = static_cast<int>(n);
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -431,11 +445,9 @@ int runViewer(int argc, char** argv, const ViewerProgram& program) {
         GraphState state;
         resetZoom(state, picture->charts[static_cast<std::size_t>(chart)].series.rowCount);
         chooseStyle(state, *style);
-        const bool ok =
-            writeImageFile(args->out, kDefaultWidth, kDefaultHeight, [&](Canvas& canvas) {
-                drawViewerChart(canvas, Rect{0, 0, kDefaultWidth, kDefaultHeight}, *picture, chart,
-                                state);
-            });
+        const bool ok = writeImageFile(args->out, args->width, args->height, [&](Canvas& canvas) {
+            drawViewerChart(canvas, Rect{0, 0, args->width, args->height}, *picture, chart, state);
+        });
         if (!ok) {
             std::fprintf(stderr, "%s: cannot write %s\n", program.name.c_str(), args->out.c_str());
             return 1;
@@ -445,6 +457,7 @@ int runViewer(int argc, char** argv, const ViewerProgram& program) {
     ViewerPicture shown = *picture;
     shown.chosen = chart;
     ViewerWindow window(program, args->files, std::move(shown), *style);
+    window.resize(args->width, args->height);
     window.show();
     return app.exec();
 }

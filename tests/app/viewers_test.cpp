@@ -89,6 +89,18 @@ TEST_F(Viewers, EachDrawsItsFileIntoAPicture) {
     }
 }
 
+TEST_F(Viewers, StyleAndSizeAreThePictures) {
+    ASSERT_EQ(runProgram(VELMORA_VMTPLOT, "trade.tmp -o lines.png").exitCode, 0);
+    const CliRun bars =
+        runProgram(VELMORA_VMTPLOT, "trade.tmp -o bars.png --style bars --width 800 --height 500");
+    ASSERT_EQ(bars.exitCode, 0) << bars.err;
+    const QImage lines("lines.png");
+    const QImage filled("bars.png");
+    EXPECT_EQ(filled.size(), QSize(800, 500));
+    // Bars fill with the first option's colour where a line only runs through.
+    EXPECT_GT(pixelsOf(filled, QColor(0, 0, 255)), 5 * pixelsOf(lines, QColor(0, 0, 255)));
+}
+
 TEST_F(Viewers, ACutOffFileGetsAMessageAndNoPicture) {
     for (const ViewerCase& c : kCases) {
         SCOPED_TRACE(c.program);
@@ -118,6 +130,7 @@ TEST_F(Viewers, BadRequestsSayWhatIsWrong) {
         {VELMORA_VMPLOT3, "plotinf01.tmp ref.tmp -o v.png", 2, "name one file"},
         {VELMORA_VMREF, "-o v.png", 2, "name one file"},
         {VELMORA_VMTPLOT, "trade.tmp -o v.png --style pies", 2, "--style"},
+        {VELMORA_VMREF, "ref.tmp -o v.png --width 5", 2, "--width must be"},
         {VELMORA_VMCOMP, "plotinf01.tmp ref.tmp -o v.png", 1, "ref.tmp: "},
     };
     for (const Case& c : cases) {
