@@ -456,10 +456,17 @@ int runViewer(int argc, char** argv, const ViewerProgram& program) {
     }
     ViewerPicture shown = *picture;
     shown.chosen = chart;
-    ViewerWindow window(program, args->files, std::move(shown), *style);
-    window.resize(args->width, args->height);
-    window.show();
+    const std::unique_ptr<QMainWindow> window =
+        makeViewerWindow(program, args->files, std::move(shown), *style);
+    window->resize(args->width, args->height);
+    window->show();
     return app.exec();
+}
+
+std::unique_ptr<QMainWindow> makeViewerWindow(const ViewerProgram& program,
+                                              std::vector<std::string> files, ViewerPicture picture,
+                                              GraphStyle style) {
+    return std::make_unique<ViewerWindow>(program, std::move(files), std::move(picture), style);
 }
 
 } // namespace velmora::qt

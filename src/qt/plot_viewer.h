@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "results/graph_series.h"
 #include "results/graph_state.h"
 #include "results/plot_data.h"
+
+class QMainWindow;
 
 namespace velmora::qt {
 
@@ -33,6 +36,12 @@ struct ViewerProgram {
 // Draws chart `chart` of the picture in `frame` with the state's style, zoom and legend.
 DrawnGraph drawViewerChart(Canvas& canvas, const Rect& frame, const ViewerPicture& picture,
                            int chart, GraphState& state);
+
+// The window of a viewer showing `picture` of `files`, not yet shown. The program must
+// outlive it.
+std::unique_ptr<QMainWindow> makeViewerWindow(const ViewerProgram& program,
+                                              std::vector<std::string> files, ViewerPicture picture,
+                                              GraphStyle style);
 
 // The whole program: arguments, the file, the window or the picture file. The exit code.
 int runViewer(int argc, char** argv, const ViewerProgram& program);

@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
+#include <QMainWindow>
 #include <gtest/gtest.h>
 
 #include "cli_runner.h"
+#include "qt/plot_viewer.h"
 #include "test_support.h"
 
 namespace velmora::testing {
@@ -142,6 +146,37 @@ TEST_F(Viewers, BadRequestsSayWhatIsWrong) {
     const CliRun help = runProgram(VELMORA_VMCOMP, "--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("usage: vmcomp FILE [MORE.vmp ...]"), std::string::npos);
+}
+
+// The window: its chooser holds every graph of the file and shows the file's own first, and
+// choosing another draws another picture.
+TEST_F(Viewers, TheWindowShowsTheChosenGraph) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "vmplot3";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    std::string error;
+    std::optional<ViewerPicture> picture = plotFilePicture(readText("plotinf01.tmp"), error);
+    ASSERT_TRUE(picture) << error;
+    const std::size_t charts = picture->charts.size();
+    const qt::ViewerProgram program{"vmplot3", "Velmora Graphs", "FILE", "", false, nullptr};
+    for (const QSize size : {QSize(1000, 700), QSize(400, 300), QSize(1600, 1100)}) {
+        SCOPED_TRACE(size.width());
+        const auto window = qt::makeViewerWindow(program, {"plotinf01.tmp"}, *picture, kGraphLines);
+        window->resize(size);
+        window->show();
+        QComboBox* chooser = window->findChild<QComboBox*>();
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(static_cast<std::size_t>(chooser->count()), charts);
+        EXPECT_EQ(chooser->currentText(), "Net Worth");
+        QWidget* view = window->centralWidget();
+        const QImage netWorth = view->grab().toImage();
+        EXPECT_GT(drawnPixels(netWorth), size.width() * size.height() / 20);
+        chooser->setCurrentIndex(chooser->findText("Groups"));
+        const QImage groups = view->grab().toImage();
+        EXPECT_NE(netWorth, groups);
+    }
 }
 
 } // namespace
