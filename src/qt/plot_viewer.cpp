@@ -392,6 +392,9 @@ DrawnGraph drawViewerChart(Canvas& canvas, const Rect& frame, const ViewerPictur
     const GraphSeries& series = picture.charts[static_cast<std::size_t>(chart)].series;
     GraphOptions options = graphOptions(state, series.rowCount);
     options.captions = picture.captions;
+    if (const std::string& caption = picture.charts[static_cast<std::size_t>(chart)].caption;
+        !caption.empty())
+        options.captions[1] = caption;
     options.font = viewerFont(frame.height());
     return drawGraph(canvas, frame, series, options);
 }

@@ -395,7 +395,7 @@ std::optional<ViewerPicture> curvePicture(std::string_view text, std::string& er
     }
     ViewerPicture picture;
     picture.captions = {name, xCaption, ""};
-    picture.charts.push_back({key, name, curveSeries(read.curves)});
+    picture.charts.push_back({key, name, curveSeries(read.curves), ""});
     return picture;
 }
 
@@ -414,7 +414,8 @@ std::optional<ViewerPicture> plotFilePicture(std::string_view text, std::string&
     for (const KindChoice& k : kPlotKinds) {
         if (k.kind == plot.kind)
             picture.chosen = static_cast<int>(picture.charts.size());
-        picture.charts.push_back({k.key, k.name, graphSeries(plot.results, plot.scenario, k.kind)});
+        picture.charts.push_back(
+            {k.key, k.name, graphSeries(plot.results, plot.scenario, k.kind), ""});
     }
     const int accounts = plot.results.accountCount;
     for (int first = 0; first < accounts; first += kAccountsPerGraph) {
@@ -425,13 +426,13 @@ std::optional<ViewerPicture> plotFilePicture(std::string_view text, std::string&
         picture.charts.push_back(
             {first == 0 ? "accounts" : strprintf("accounts-%d", first + 1),
              all ? "Accounts" : strprintf("Accounts %d-%d", first + 1, end),
-             graphSeries(plot.results, plot.scenario, kGraphAccounts, first, end)});
+             graphSeries(plot.results, plot.scenario, kGraphAccounts, first, end), ""});
     }
     GraphSeries groups = graphSeries(plot.results, plot.scenario, kGraphGroups);
     if (groups.seriesCount() > 0) {
         if (plot.kind == kGraphGroups)
             picture.chosen = static_cast<int>(picture.charts.size());
-        picture.charts.push_back({"groups", "Groups", std::move(groups)});
+        picture.charts.push_back({"groups", "Groups", std::move(groups), ""});
     }
     return picture;
 }
@@ -464,8 +465,8 @@ std::optional<ViewerPicture> comparePicture(std::span<const std::string> paths,
             error = "the files have no age in common to compare";
             return std::nullopt;
         }
-        picture.charts.push_back(
-            {kKeys[i], first.names[static_cast<std::size_t>(i)], std::move(compared)});
+        const std::string& name = first.names[static_cast<std::size_t>(i)];
+        picture.charts.push_back({kKeys[i], name, std::move(compared), name});
     }
     return picture;
 }

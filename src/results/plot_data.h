@@ -69,6 +69,7 @@ struct ViewerChart {
     std::string key;  // what the command line names it by
     std::string name; // in the window's chooser
     GraphSeries series;
+    std::string caption; // in place of the picture's second caption, when given
 };
 
 struct ViewerPicture {

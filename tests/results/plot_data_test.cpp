@@ -253,6 +253,7 @@ TEST(ComparePicture, LinesUpTheFilesOnTheAgesTheyShare) {
     std::string error;
     const auto picture = comparePicture(shared, error);
     ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->charts.front().caption, "Net Worth");
     const GraphSeries& netWorth = picture->charts.front().series;
     EXPECT_EQ(netWorth.names, shared);
     EXPECT_EQ(netWorth.ages, (std::vector<float>{60, 61, 62, 63, 64}));
