@@ -22,6 +22,7 @@
 #include "qt/graph_file.h"
 #include "qt/qt_canvas.h"
 #include "qt/runtime_folder.h"
+#include "results/pie_chart.h"
 
 namespace velmora::qt {
 
@@ -47,7 +48,8 @@ constexpr int kReadoutMargin = 2;
 
 // Where the chart is painted, in the window, with the graph folders' mouse and keys: the
 // readout under the mouse, zoom marks (left clicks, applied by Shift + right click), the
-// styles in turn (right double click) and the legend keys L and N.
+// styles in turn (right double click), the legend keys L and N, and the pie view of an age
+// (left double click; another outside the pie goes back).
 class ChartView final : public QWidget {
 public:
     ChartView(const ViewerPicture& picture, std::function<void(GraphStyle)> styleChanged)
@@ -58,6 +60,7 @@ public:
     }
     void showChart(int chart) {
         chart_ = chart;
+        leavePieView(state_);
         resetZoom(state_, series() ? series()->rowCount : 0);
         readout_.reset();
         update();
@@ -70,7 +73,9 @@ public:
     // The chart as shown, into another canvas (a page, a picture file).
     void drawTo(Canvas& canvas, int width, int height) const {
         GraphState state = state_;
-        drawViewerChart(canvas, Rect{0, 0, width, height}, picture_, chart_, state);
+        DrawnGraph graph;
+        DrawnPie pie;
+        paintChart(canvas, width, height, state, graph, pie);
     }
 
 protected:
@@ -78,7 +83,7 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         QtCanvas canvas(painter);
-        drawn_ = drawViewerChart(canvas, Rect{0, 0, width(), height()}, picture_, chart_, state_);
+        paintChart(canvas, width(), height(), state_, drawn_, pie_);
         if (!readout_)
             return;
         canvas.setFont(viewerFont(height()));
@@ -99,15 +104,16 @@ protected:
         readout_.reset();
     }
     void mouseMoveEvent(QMouseEvent* event) override {
-        if (!series() || !drawn_.drawn)
+        if (!series() || !(drawn_.drawn || pie_.drawn))
             return;
         const Point at = pointOf(event);
-        setCursor(drawn_.plot.contains(at) ? Qt::CrossCursor : Qt::ArrowCursor);
+        setCursor(drawn_.drawn && drawn_.plot.contains(at) ? Qt::CrossCursor : Qt::ArrowCursor);
         QImage scratch(1, 1, QImage::Format_RGB32);
         QPainter painter(&scratch);
         QtCanvas canvas(painter);
         canvas.setFont(viewerFont(height()));
-        readout_ = graphReadout(state_, drawn_, *series(), canvas, at);
+        readout_ = pie_.drawn ? pieReadout(pie_, canvas, at)
+                              : graphReadout(state_, drawn_, *series(), canvas, at);
         update();
     }
     void leaveEvent(QEvent* event) override {
@@ -128,6 +134,14 @@ protected:
         }
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
+        // Into the pie view of the age under the cursor, or out of it.
+        if (event->button() == Qt::LeftButton) {
+            if (graphDoubleClick(state_, drawn_, pie_, pointOf(event))) {
+                readout_.reset();
+                update();
+            }
+            return;
+        }
         if (event->button() != Qt::RightButton || !drawn_.drawn)
             return;
         cycleStyle(state_);
@@ -144,6 +158,22 @@ protected:
     }
 
 private:
+    // The graph, or the pie view of one of its ages.
+    void paintChart(Canvas& canvas, int width, int height, GraphState& state, DrawnGraph& graph,
+                    DrawnPie& pie) const {
+        graph = {};
+        pie = {};
+        const Rect frame{0, 0, width, height};
+        if (state.kind != kGraphPie || !series()) {
+            graph = drawViewerChart(canvas, frame, picture_, chart_, state);
+            return;
+        }
+        PieOptions options;
+        options.font = viewerFont(height);
+        options.captions = picture_.captions;
+        pie = drawPieView(canvas, frame, *series(), state.selectedAgeIndex, options);
+    }
+
     const GraphSeries* series() const {
         if (chart_ < 0 || chart_ >= static_cast<int>(picture_.charts.size()))
             return nullptr;
@@ -159,6 +189,7 @@ private:
     int chart_ = 0;
     GraphState state_;
     DrawnGraph drawn_;
+    DrawnPie pie_;
     std::optional<GraphReadout> readout_;
 };
 

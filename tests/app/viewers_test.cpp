@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include "cli_runner.h"
@@ -173,6 +174,20 @@ TEST_F(Viewers, TheWindowShowsTheChosenGraph) {
         QWidget* view = window->centralWidget();
         const QImage netWorth = view->grab().toImage();
         EXPECT_GT(drawnPixels(netWorth), size.width() * size.height() / 20);
+        // A left double click on the graph shows the pie of the age under it; one outside the
+        // pie goes back.
+        const auto doubleClick = [view](QPoint at) {
+            QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(at),
+                              view->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(view, &click);
+        };
+        doubleClick(view->rect().center());
+        const QImage pie = view->grab().toImage();
+        EXPECT_NE(pie, netWorth);
+        doubleClick(QPoint(3, 3));
+        EXPECT_EQ(view->grab().toImage(), netWorth);
+
         chooser->setCurrentIndex(chooser->findText("Groups"));
         const QImage groups = view->grab().toImage();
         EXPECT_NE(netWorth, groups);
