@@ -8,7 +8,11 @@
 namespace velmora::testing {
 
 CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string("'") + VELMORA_CLI + "' " + arguments + " 2>stderr.txt";
+    return runProgram(VELMORA_CLI, arguments);
+}
+
+CliRun runProgram(const std::string& program, const std::string& arguments) {
+    const std::string command = "'" + program + "' " + arguments + " 2>stderr.txt";
     CliRun run;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)

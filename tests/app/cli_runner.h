@@ -12,5 +12,7 @@ struct CliRun {
 };
 
 CliRun runCli(const std::string& arguments);
+// Any program the same way.
+CliRun runProgram(const std::string& program, const std::string& arguments);
 
 } // namespace velmora::testing
