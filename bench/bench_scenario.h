@@ -12,4 +12,9 @@ class Session;
 // brings the Initial Values up to date. Aborts when the file is not a scenario.
 void loadBenchScenario(Session& session, const std::string& jsonFile, const std::string& path);
 
+// Once per program: changes into a new scratch folder named after `prefix` holding
+// "maximal.ret" (the maximal scenario) and a state file that names it, as a program start
+// finds them. Aborts when it cannot.
+void prepareMaximalScenarioFolder(const char* prefix);
+
 } // namespace velmora

@@ -7,11 +7,11 @@
 
 #include "common/line_sink.h"
 #include "common/text_format.h"
+#include "model/event_table.h"
+#include "model/event_text.h"
 #include "model/scenario.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
-#include "model/event_table.h"
-#include "model/event_text.h"
 #include "session/session.h"
 
 namespace {

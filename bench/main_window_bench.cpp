@@ -5,16 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include <QApplication>
 
-#include "model/scenario_file.h"
-#include "model/scenario_json.h"
+#include "bench_scenario.h"
 #include "model/state_file.h"
 #include "platform/clock.h"
 #include "platform/scripted_ui.h"
@@ -26,30 +21,6 @@ namespace {
 
 using namespace velmora;
 
-// A scratch working folder holding "maximal.ret" and a state file that names it.
-void prepareFolder() {
-    static bool prepared = false;
-    if (prepared)
-        return;
-    char folder[] = "/tmp/velmora-window-bench-XXXXXX";
-    if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0)
-        std::abort();
-    std::ifstream in(std::string(VELMORA_BENCH_DATA_DIR) + "/maximal_scenario.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    Scenario scenario;
-    int eventCount = 0;
-    std::string error;
-    if (!scenarioFromJson(Json::parse(text.str()), scenario, eventCount, error))
-        std::abort();
-    const std::vector<std::uint8_t> bytes = encodeScenarioFile(scenario, eventCount);
-    std::ofstream("maximal.ret", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    std::ofstream(kStateFileName) << "maximal.ret\n0 0 0 0 0 0 0 0 0\nmaximal.ret\n";
-    prepared = true;
-}
-
 struct Window {
     ScriptedUi ui;
     FixedClock clock{Date{2026, 12, 12}, TimeOfDay{12, 0, 0}, 0};
@@ -57,7 +28,7 @@ struct Window {
     qt::QtMainWindow window{session};
 
     Window() {
-        prepareFolder();
+        prepareMaximalScenarioFolder("velmora-window-bench");
         window.start("");
         window.resize(1000, 700);
         window.show();

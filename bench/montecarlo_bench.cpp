@@ -44,8 +44,8 @@ void monteCarlo(benchmark::State& state, const std::string& jsonFile) {
     }
     const double runs = static_cast<double>(state.iterations()) * kRuns;
     state.counters["runs_per_s"] = benchmark::Counter(runs, benchmark::Counter::kIsRate);
-    state.counters["runs_per_s_per_core"] =
-        benchmark::Counter(runs / static_cast<double>(options.threads), benchmark::Counter::kIsRate);
+    state.counters["runs_per_s_per_core"] = benchmark::Counter(
+        runs / static_cast<double>(options.threads), benchmark::Counter::kIsRate);
     // Runs per second of CPU time of all threads: what a core gives when it is not shared
     // with other programs.
     state.counters["runs_per_cpu_s"] = runs / (processCpuSeconds() - cpuBefore);

@@ -3,14 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
-#include "model/scenario_file.h"
-#include "model/scenario_json.h"
+#include "bench_scenario.h"
 #include "model/state_file.h"
 #include "platform/clock.h"
 #include "platform/recording_printer.h"
@@ -43,30 +38,6 @@ private:
     RecordingPrinter printer_;
 };
 
-// A scratch working folder holding "maximal.ret" and a state file that names it.
-void prepareFolder() {
-    static bool prepared = false;
-    if (prepared)
-        return;
-    char folder[] = "/tmp/velmora-shell-bench-XXXXXX";
-    if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0)
-        std::abort();
-    std::ifstream in(std::string(VELMORA_BENCH_DATA_DIR) + "/maximal_scenario.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    Scenario scenario;
-    int eventCount = 0;
-    std::string error;
-    if (!scenarioFromJson(Json::parse(text.str()), scenario, eventCount, error))
-        std::abort();
-    const std::vector<std::uint8_t> bytes = encodeScenarioFile(scenario, eventCount);
-    std::ofstream("maximal.ret", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    std::ofstream(kStateFileName) << "maximal.ret\n0 0 0 0 0 0 0 0 0\nmaximal.ret\n";
-    prepared = true;
-}
-
 struct Window {
     ScriptedUi ui;
     FixedClock clock{Date{2026, 12, 12}, TimeOfDay{12, 0, 0}, 0};
@@ -75,7 +46,7 @@ struct Window {
     MainWindow window{session, view};
 
     Window() {
-        prepareFolder();
+        prepareMaximalScenarioFolder("velmora-shell-bench");
         startUp(window, "");
     }
 };
